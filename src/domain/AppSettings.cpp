@@ -1,0 +1,11 @@
+#include "domain/AppSettings.h"
+
+namespace velk {
+
+AppSettings &AppSettings::current()
+{
+    static AppSettings settings;
+    return settings;
+}
+
+} // namespace velk
