@@ -47,7 +47,7 @@ private slots:
     void aSingletonRefusesASecondInstance()
     {
         auto &first = RefreshDataTimerEventDispatcher::getInstance();
-        QVERIFY_THROWS_EXCEPTION(std::logic_error, RefreshDataTimerEventDispatcher{});
+        QVERIFY_THROWS_EXCEPTION(std::logic_error, std::make_unique<RefreshDataTimerEventDispatcher>());
         QCOMPARE(&RefreshDataTimerEventDispatcher::getInstance(), &first);
     }
 };
