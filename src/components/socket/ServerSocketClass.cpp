@@ -41,7 +41,7 @@ std::optional<SocketDataEvent::Result> interpret(const QByteArray &chunk)
 
 ServerSocketClass::ServerSocketClass()
 {
-    QObject::connect(&m_server, &QTcpServer::newConnection, &m_server, [this] {
+    connect(&m_server, &QTcpServer::newConnection, this, [this] {
         while (QTcpSocket *socket = m_server.nextPendingConnection())
             clientConnectHandler(socket);
     });
@@ -73,8 +73,8 @@ void ServerSocketClass::clientConnectHandler(QTcpSocket *socket)
 void ServerSocketClass::admit(QTcpSocket *socket)
 {
     socket->setReadBufferSize(0);
-    QObject::connect(socket, &QTcpSocket::readyRead, socket, [this, socket] { socketDataHandler(socket); });
-    QObject::connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
+    connect(socket, &QTcpSocket::readyRead, socket, [this, socket] { socketDataHandler(socket); });
+    connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
 
     if (socket->state() == QTcpSocket::UnconnectedState)
         socket->deleteLater();

@@ -10,7 +10,7 @@ namespace velk {
 /// Listens for the server's push codes, and dispatches a SocketDataEvent for every chunk of data.
 ///
 /// Only the server that the settings in force name is heard. Nothing is ever sent.
-class ServerSocketClass : public EventDispatcher
+class ServerSocketClass : public QObject, public EventDispatcher
 {
 public:
     enum Code { NEWTASKRECEIVED = 1, NEWPOPUPRECEIVED = 2, NEWURLTOSHOW = 3 };
@@ -30,7 +30,7 @@ private:
     void admit(QTcpSocket *socket);
     void socketDataHandler(QTcpSocket *socket);
 
-    QTcpServer m_server;
+    QTcpServer m_server{this};
 };
 
 } // namespace velk

@@ -6,7 +6,7 @@
 
 /// The system keyring, where one is running and unlocked; the user is never prompted.
 ///
-/// A call waits for a short time at most and delivers no events meanwhile.
+/// A call waits for a short time at most and delivers no events meanwhile. Needs the QCoreApplication.
 namespace velk::Keyring {
 
 std::optional<QString> read(const QString &entry);
