@@ -20,28 +20,16 @@ QDateTime minutesAgo(int minutes)
 
 QList<Runner> runners()
 {
-    const QString rapidResponse = "MobileRapidResponse", engineering = "MobileEngineering",
-                  complaining = "MobileComplaints", inspect = "MobileInspect", pause = "MobileBreak";
-    const QStringList all{rapidResponse, engineering, complaining, inspect, pause};
+    const QStringList everything{"MobileRapidResponse", "MobileEngineering", "MobileComplaints",
+                                 "MobileInspect", "MobileBreak"};
+    const QStringList technician{"MobileEngineering", "MobileBreak"};
+    const QStringList attendant{"MobileRapidResponse", "MobileInspect"};
+    const QStringList host{"MobileComplaints", "MobileBreak"};
     return {
-        {"anna", "1234", 11, Anna, {701, "Ms", "Anna", "Keller"}, frontOffice, all},
-        {"ben", "2345", 12, Ben, {702, "Mr", "Ben", "Okafor"}, "Engineering", {engineering, pause}, true},
-        {"carla",
-         "3456",
-         13,
-         Carla,
-         {703, "Ms", "Carla", "Rossi"},
-         "Housekeeping",
-         {rapidResponse, inspect},
-         true},
-        {"david",
-         "4567",
-         14,
-         David,
-         {704, "Mr", "David", "Novak"},
-         "Guest relations",
-         {complaining, pause},
-         true},
+        {"anna", "1234", 11, Anna, {701, "Ms", "Anna", "Keller"}, frontOffice, everything},
+        {"ben", "2345", 12, Ben, {702, "Mr", "Ben", "Okafor"}, "Engineering", technician, true},
+        {"carla", "3456", 13, Carla, {703, "Ms", "Carla", "Rossi"}, "Housekeeping", attendant, true},
+        {"david", "4567", 14, David, {704, "Mr", "David", "Novak"}, "Guest relations", host, true},
         {"emil", "5678", 15, Emil, {705, "Mr", "Emil", "Berg"}, "Trainees"},
     };
 }
