@@ -1,5 +1,7 @@
 #include "events/EventDispatcher.h"
 
+#include <algorithm>
+
 namespace velk {
 
 void EventDispatcher::add(const QString &type, const QObject *context,
@@ -16,6 +18,13 @@ void EventDispatcher::removeEventListener(const QString &type, const QObject *co
         if (listener->type == type && listener->context == context)
             listener->context.clear();
     }
+}
+
+bool EventDispatcher::hasEventListener(const QString &type, const QObject *context) const
+{
+    return std::ranges::any_of(m_listeners, [&](const auto &listener) {
+        return listener->context && listener->type == type && (!context || listener->context == context);
+    });
 }
 
 void EventDispatcher::dispatchEvent(const Event &event)

@@ -37,6 +37,9 @@ public:
     /// Removes the listeners that `context` added for `type`.
     void removeEventListener(const QString &type, const QObject *context);
 
+    /// Whether `context`, or without one anybody, listens for `type`.
+    bool hasEventListener(const QString &type, const QObject *context = nullptr) const;
+
     void dispatchEvent(const Event &event);
 
 private:

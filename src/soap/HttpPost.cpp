@@ -1,0 +1,169 @@
+#include "soap/HttpPost.h"
+
+#include <QNetworkAccessManager>
+#include <QNetworkProxy>
+#include <QNetworkReply>
+#include <QTimer>
+
+namespace velk {
+namespace {
+
+using namespace Qt::StringLiterals;
+
+/// A request body that can be read once. When a connection closes before the reply, Qt sends the request
+/// again if it can rewind the body, and a guest would be charged twice.
+class OneWayBody : public QIODevice
+{
+public:
+    explicit OneWayBody(QByteArray bytes) : m_bytes(std::move(bytes)) { open(ReadOnly | Unbuffered); }
+
+    /// Whether any of it has been taken for sending.
+    bool isTouched() const { return m_position > 0; }
+
+    bool isSequential() const override { return true; }
+    bool reset() override { return false; }
+    qint64 bytesAvailable() const override { return m_bytes.size() - m_position; }
+
+protected:
+    qint64 readData(char *data, qint64 maxSize) override
+    {
+        if (bytesAvailable() == 0)
+            return -1;
+        const qint64 size = std::min(maxSize, bytesAvailable());
+        std::copy_n(m_bytes.constData() + m_position, size, data);
+        m_position += size;
+        return size;
+    }
+
+    qint64 writeData(const char *, qint64) override { return -1; }
+
+private:
+    QByteArray m_bytes;
+    qint64 m_position = 0;
+};
+
+ServiceFault unreachable(const QString &detail)
+{
+    return {ServiceFault::Unreachable, u"The server cannot be reached. Nothing was sent."_s, detail};
+}
+
+/// One request on its way. It belongs to its network reply.
+class Exchange : public QObject
+{
+public:
+    Exchange(HttpPost *owner, QNetworkReply *reply, const OneWayBody *body, HttpPost::OnReply onReply,
+             HttpPost::OnFailure onFailure)
+        : QObject(reply), m_owner(owner), m_reply(reply), m_body(body), m_onReply(std::move(onReply)),
+          m_onFailure(std::move(onFailure))
+    {
+        m_silence.setTimerType(Qt::PreciseTimer);
+        m_silence.start(owner->limits.silence);
+        connect(&m_silence, &QTimer::timeout, this, &Exchange::giveUp);
+        connect(reply, &QNetworkReply::metaDataChanged, this, &Exchange::receive);
+        connect(reply, &QNetworkReply::readyRead, this, &Exchange::receive);
+        connect(reply, &QNetworkReply::finished, this, &Exchange::finish);
+    }
+
+private:
+    int status() const { return m_reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(); }
+
+    void receive()
+    {
+        m_silence.start();
+        if (status() > 200)
+            end(std::bind_front(m_onReply, HttpPost::Reply{status(), {}}));
+        else if (m_received.size() + m_reply->bytesAvailable() > m_owner->limits.bodySize)
+            fail(ServiceFault::undecodable(u"it is too large"_s));
+        else
+            m_received += m_reply->readAll();
+    }
+
+    void finish()
+    {
+        const QString cause = m_reply->errorString();
+        if (status() >= 200) {
+            end(std::bind_front(m_onReply, HttpPost::Reply{status(), std::move(m_received)}));
+        } else if (m_body->isTouched()) {
+            // Qt's words for its refusal to repeat a request would only mislead.
+            const bool closed = m_reply->error() == QNetworkReply::ContentReSendError;
+            fail(
+                {ServiceFault::NoReply,
+                 u"The connection broke before the server answered. The request may have been carried out."_s,
+                 closed ? u"Connection closed"_s : cause});
+        } else if (m_reply->error() == QNetworkReply::SslHandshakeFailedError) {
+            fail({ServiceFault::Insecure,
+                  u"No secure connection to the server can be made. Nothing was sent."_s, cause});
+        } else {
+            fail(unreachable(cause));
+        }
+    }
+
+    void giveUp()
+    {
+        if (m_body->isTouched()) {
+            fail({ServiceFault::Timeout,
+                  u"The server did not answer in time. The request may have been carried out."_s,
+                  u"Timed out"_s});
+        } else {
+            fail(unreachable(u"Timed out"_s));
+        }
+    }
+
+    void fail(const ServiceFault &fault) { end(std::bind_front(m_onFailure, fault)); }
+
+    void end(std::function<void()> callback)
+    {
+        m_silence.stop();
+        m_reply->disconnect(this);
+        m_reply->abort();
+        m_reply->deleteLater();
+        // Not from inside the reply's signal: the callback may destroy the owner, and with it the reply.
+        QMetaObject::invokeMethod(m_owner, std::move(callback), Qt::QueuedConnection);
+    }
+
+    HttpPost *m_owner;
+    QNetworkReply *m_reply;
+    const OneWayBody *m_body;
+    HttpPost::OnReply m_onReply;
+    HttpPost::OnFailure m_onFailure;
+    QTimer m_silence;
+    QByteArray m_received;
+};
+
+} // namespace
+
+void HttpPost::send(const Request &request, OnReply onReply, OnFailure onFailure)
+{
+    const QUrl url(request.url, QUrl::StrictMode);
+    if (!url.isValid() || url.host().isEmpty()) {
+        const ServiceFault fault = unreachable(u"The server's name or port is not valid"_s);
+        QMetaObject::invokeMethod(this, std::function<void()>(std::bind_front(onFailure, fault)),
+                                  Qt::QueuedConnection);
+        return;
+    }
+
+    QNetworkRequest post(url);
+    for (const auto &[name, value] : request.headers)
+        post.setRawHeader(name, value);
+    post.setHeader(QNetworkRequest::ContentLengthHeader, request.body.size());
+    post.setAttribute(QNetworkRequest::DoNotBufferUploadDataAttribute, true);
+    post.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
+    post.setAttribute(QNetworkRequest::Http2AllowedAttribute, false);
+    post.setAttribute(QNetworkRequest::CookieSaveControlAttribute, QNetworkRequest::Manual);
+
+    auto *body = new OneWayBody(request.body);
+    QNetworkReply *reply = network().post(post, body);
+    body->setParent(reply);
+    new Exchange(this, reply, body, std::move(onReply), std::move(onFailure));
+}
+
+QNetworkAccessManager &HttpPost::network()
+{
+    if (!m_network) {
+        m_network = new QNetworkAccessManager(this);
+        m_network->setProxy(QNetworkProxy::NoProxy);
+    }
+    return *m_network;
+}
+
+} // namespace velk

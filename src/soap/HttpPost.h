@@ -1,0 +1,51 @@
+#pragma once
+
+#include "soap/ServiceFault.h"
+
+#include <QList>
+#include <QObject>
+
+#include <chrono>
+#include <functional>
+
+class QNetworkAccessManager;
+
+namespace velk {
+
+/// Posts requests, each of which reaches the server at most once: none is repeated, redirected or sent
+/// through a proxy. It touches the network only from its first request on. Destroying it, which a callback
+/// may do, drops the requests that are pending.
+class HttpPost : public QObject
+{
+public:
+    struct Request {
+        QString url;
+        QList<std::pair<QByteArray, QByteArray>> headers;
+        QByteArray body;
+    };
+
+    struct Reply {
+        int status;
+        QByteArray body; ///< As much as arrived; empty unless the status is 200.
+    };
+
+    struct Limits {
+        std::chrono::milliseconds silence = std::chrono::seconds(60);
+        qsizetype bodySize = 64 << 20;
+    };
+
+    using OnReply = std::function<void(const Reply &)>;
+    using OnFailure = std::function<void(const ServiceFault &)>;
+
+    /// One of the callbacks runs, once, from the event loop.
+    void send(const Request &request, OnReply onReply, OnFailure onFailure);
+
+    Limits limits;
+
+private:
+    QNetworkAccessManager &network();
+
+    QNetworkAccessManager *m_network = nullptr;
+};
+
+} // namespace velk
