@@ -11,3 +11,30 @@ function(velk_room name)
     target_include_directories(velk_${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
     target_link_libraries(velk_${name} PUBLIC ${room_USES} PRIVATE ${room_PRIVATE_USES})
 endfunction()
+
+set(VELK_QML_DIR ${PROJECT_BINARY_DIR}/qml)
+
+# velk_qml_room(<name> URI <uri> SOURCES <file>... QML <file>... USES <target>... [IMPORTS <uri>...])
+#
+# A room that is also a QML module, found at run time below qrc:/qml. IMPORTS names the modules that its
+# C++ types build on.
+function(velk_qml_room name)
+    cmake_parse_arguments(PARSE_ARGV 1 room "" "URI" "SOURCES;QML;USES;IMPORTS")
+    velk_room(${name} SOURCES ${room_SOURCES} USES Qt6::Quick ${room_USES})
+    # The generated type registration includes headers by their bare names.
+    target_include_directories(velk_${name} PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
+    target_precompile_headers(velk_${name} PRIVATE <QQmlEngine> <QQuickItem>)
+    # Layouts hold no logic worth compiling to C++.
+    set_target_properties(velk_${name} PROPERTIES QT_QMLCACHEGEN_ARGUMENTS --only-bytecode)
+
+    string(REPLACE . / path ${room_URI})
+    qt_add_qml_module(velk_${name}
+        URI ${room_URI}
+        VERSION 1.0
+        RESOURCE_PREFIX /qml
+        OUTPUT_DIRECTORY ${VELK_QML_DIR}/${path}
+        IMPORT_PATH ${VELK_QML_DIR}
+        DEPENDENCIES QtQuick ${room_IMPORTS}
+        QML_FILES ${room_QML}
+    )
+endfunction()

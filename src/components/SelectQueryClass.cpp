@@ -1,0 +1,18 @@
+#include "components/SelectQueryClass.h"
+
+namespace velk {
+
+SelectQueryClass::SelectQueryClass(QQuickItem *parent) : LocalisablePopupBox(parent)
+{
+    connect(&m_list, &SelectionList::picked, this, &LocalisablePopupBox::accept);
+}
+
+SelectQueryClass &SelectQueryClass::open(const QList<Choice> &listData, const QString &valueToSelect)
+{
+    auto &box = create<SelectQueryClass>("SelectQuery", [&](auto &box) { box.m_list.setRows(listData); });
+    box.m_list.selectFirst([&](const Choice &choice) { return choice.label == valueToSelect; });
+    emit box.m_list.revealSelection();
+    return box;
+}
+
+} // namespace velk

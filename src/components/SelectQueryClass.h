@@ -1,0 +1,31 @@
+#pragma once
+
+#include "components/Choice.h"
+#include "components/LocalisablePopupBox.h"
+#include "components/RowList.h"
+
+namespace velk {
+
+/// The list picker. It has no buttons: a tap on an entry confirms it.
+class SelectQueryClass : public LocalisablePopupBox
+{
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(velk::SelectionList *list READ list CONSTANT)
+
+public:
+    explicit SelectQueryClass(QQuickItem *parent = nullptr);
+
+    /// Preselects the first entry whose label is `valueToSelect`.
+    static SelectQueryClass &open(const QList<Choice> &listData, const QString &valueToSelect);
+
+    RowList<Choice> *list() { return &m_list; }
+
+    /// Above the other boxes', because a picker may open from a row inside one of them.
+    int keyPriority() const override { return 1001; }
+
+private:
+    RowList<Choice> m_list{{"label", &Choice::label}};
+};
+
+} // namespace velk

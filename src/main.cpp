@@ -1,0 +1,17 @@
+#include "platform/Deployment.h"
+#include "platform/Directories.h"
+#include "views/ApplicationWindow.h"
+
+#include <QGuiApplication>
+
+int main(int argc, char *argv[])
+{
+    QGuiApplication application(argc, argv);
+    application.setQuitOnLastWindowClosed(false);
+    velk::Deployment::current() = velk::Deployment::read(velk::Directories::installation());
+
+    velk::ApplicationWindow window;
+    QObject::connect(&window.app(), &velk::VelkMobileApp::exited, [] { QGuiApplication::exit(); });
+    window.show();
+    return application.exec();
+}

@@ -1,0 +1,11 @@
+import QtQuick
+
+AttendantSelectTaskItemClass {
+    id: root
+
+    anchors.fill: parent
+
+    ListPageFrame {
+        page: root
+    }
+}

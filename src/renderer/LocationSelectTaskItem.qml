@@ -1,0 +1,11 @@
+import QtQuick
+
+LocationSelectTaskItemClass {
+    id: root
+
+    anchors.fill: parent
+
+    ListPageFrame {
+        page: root
+    }
+}

@@ -1,0 +1,11 @@
+import QtQuick
+
+PMSArticleSelectTaskItemClass {
+    id: root
+
+    anchors.fill: parent
+
+    ListPageFrame {
+        page: root
+    }
+}

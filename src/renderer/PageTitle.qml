@@ -1,0 +1,29 @@
+import QtQuick
+import Velk.Skin
+
+// The title line of a wizard page.
+Rectangle {
+    id: titleGroup
+
+    property real buttonWidth
+    property alias text: title.text
+
+    color: Theme.heading
+    height: 66
+    width: parent.width
+
+    Label {
+        id: title
+
+        Accessible.role: Accessible.Heading
+        anchors.fill: parent
+        font.pixelSize: Theme.valueSize
+        font.weight: Font.Medium
+        fontSizeMode: Text.HorizontalFit
+        leftPadding: Theme.margin
+        minimumPixelSize: Theme.smallSize
+        rightPadding: Theme.margin + titleGroup.buttonWidth
+    }
+    Divider {
+    }
+}

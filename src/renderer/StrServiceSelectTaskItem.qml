@@ -1,0 +1,14 @@
+import QtQuick
+
+StrServiceSelectTaskItemClass {
+    id: root
+
+    anchors.fill: parent
+
+    ListPageFrame {
+        page: root
+
+        delegate: ListItemSimpleScroll {
+        }
+    }
+}

@@ -1,0 +1,162 @@
+#include "util/Helper.h"
+
+#include "platform/Device.h"
+#include "platform/Directories.h"
+#include "util/StringTokenizer.h"
+
+#include <QQuickItem>
+
+namespace velk::Helper {
+
+QString normText(const Text &value, const QString &fallback)
+{
+    const QString text = value.value_or(fallback);
+    return text.startsWith('&') ? text.sliced(1) : text;
+}
+
+Text replace(const Text &value, const QString &search, const Text &replacement)
+{
+    if (!value)
+        return {};
+    return normText(value).replace(search, replacement.value_or(""));
+}
+
+QString insertTexts(const Text &pattern, const Text &arguments)
+{
+    // An argument may bring in placeholders for later ones, so a few of them could fill all memory.
+    constexpr qsizetype maxLength = 100'000;
+    const auto placeholder = [](int number) { return '$' + QString::number(number); };
+
+    QString text = normText(pattern);
+    int number = 1;
+    if (arguments) {
+        for (StringTokenizer pieces(*arguments, ";"); const Text piece = pieces.nextToken(); ++number) {
+            if (text.size() + text.count(placeholder(number)) * piece->size() > maxLength)
+                return text;
+            text = *replace(text, placeholder(number), piece);
+        }
+    }
+    for (; text.contains(placeholder(number)); ++number)
+        text = *replace(text, placeholder(number), {});
+    return text;
+}
+
+Text decodeBase64(const QString &base64)
+{
+    const QByteArray letters = base64.toLatin1().replace('\r', "").replace('\n', "");
+    const auto bytes = QByteArray::fromBase64Encoding(letters, QByteArray::AbortOnBase64DecodingErrors);
+    return bytes ? Text(QString::fromUtf8(*bytes)) : std::nullopt;
+}
+
+bool isEmptyNull(const Text &value)
+{
+    return !value || value->trimmed().isEmpty();
+}
+
+QString joinPresent(std::initializer_list<Text> texts, const QString &separator)
+{
+    QStringList present;
+    for (const Text &text : texts) {
+        if (!isEmptyNull(text))
+            present.append(*text);
+    }
+    return present.join(separator);
+}
+
+Text getPersonName(const Ref<OfPersonName> &name)
+{
+    if (!name)
+        return {};
+    return joinPresent({name->salutation, name->firstName, name->middleName, name->lastName}, " ");
+}
+
+std::optional<double> toNumber(const QString &text)
+{
+    const QString number = text.trimmed();
+    if (number.isEmpty())
+        return 0;
+    if (number == "Infinity" || number == "+Infinity" || number == "-Infinity")
+        return number.startsWith('-') ? -qInf() : qInf();
+
+    bool valid = false;
+    const double value = number.startsWith("0x", Qt::CaseInsensitive) ? double(number.toLongLong(&valid, 16))
+                                                                      : number.toDouble(&valid);
+    return valid && qIsFinite(value) ? std::optional(value) : std::nullopt; // Qt also reads "inf" and "nan"
+}
+
+bool isNumeric(const QString &text)
+{
+    return !text.isEmpty() && toNumber(text);
+}
+
+Long toId(const Text &text)
+{
+    bool whole = false;
+    const qint64 id = text.value_or("").toLongLong(&whole);
+    return whole ? Long(id) : std::nullopt;
+}
+
+QString formatDateTime(const std::optional<QDateTime> &date, const QString &pattern)
+{
+    const QDateTime local = date.value_or(QDateTime()).toLocalTime();
+    if (!local.isValid())
+        return {};
+    // Field by field, because QDateTime would read more of the pattern's letters than these.
+    QString text = pattern;
+    for (const QString field : {"yyyy", "MM", "dd", "HH", "mm", "ss"})
+        text.replace(field, local.toString(field));
+    return text;
+}
+
+Text getLocalIpAddress()
+{
+    for (const NetworkInterface &interface : Device::current().networkInterfaces()) {
+        if (!interface.active || interface.loopback)
+            continue;
+        for (const QHostAddress &address : interface.addresses) {
+            if (address.protocol() == QHostAddress::IPv4Protocol)
+                return address.toString();
+        }
+    }
+    return {};
+}
+
+bool isIOS()
+{
+    return Device::current().manufacturer.contains("iOS");
+}
+
+bool saveArray(const amf::Array &array, const QString &fileName)
+{
+    return writeObjectToFile(array, Directories::storage().filePath(fileName));
+}
+
+std::optional<amf::Array> loadArray(const QString &fileName)
+{
+    return readObjectFromFile(Directories::storage().filePath(fileName)).value_or(amf::Value()).toArray();
+}
+
+QQuickItem *findChild(const QQuickItem *container, const QString &name)
+{
+    if (!container)
+        return nullptr;
+    for (QQuickItem *child : container->childItems()) {
+        if (QQuickItem *found = child->objectName() == name ? child : findChild(child, name))
+            return found;
+    }
+    return nullptr;
+}
+
+void scrollToIndex(QQuickItem *list, int index)
+{
+    if (!list || index < 0)
+        return;
+    constexpr int beginning = 0; // ListView.Beginning
+    QQuickItem *row = nullptr;
+    QMetaObject::invokeMethod(list, "positionViewAtIndex", Q_ARG(int, index), Q_ARG(int, beginning));
+    QMetaObject::invokeMethod(list, "itemAtIndex", Q_RETURN_ARG(QQuickItem *, row), Q_ARG(int, index));
+    if (row)
+        list->setProperty("contentY", row->y());
+}
+
+} // namespace velk::Helper

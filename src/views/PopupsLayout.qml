@@ -1,0 +1,16 @@
+import QtQuick
+import Velk.Components
+import Velk.Renderer
+
+PopupsViewClass {
+    id: view
+
+    DataList {
+        Accessible.name: view.title
+        anchors.fill: parent
+        rows: view.popupsList
+
+        delegate: PopupMessageListItem {
+        }
+    }
+}

@@ -1,0 +1,21 @@
+import QtQuick
+import Velk.Components
+import Velk.Renderer
+
+MyTasksViewClass {
+    id: view
+
+    titleContent: MyTasksTitleLayout {
+        title: view.titleLine
+        value: view.secondLine
+    }
+
+    DataList {
+        Accessible.name: view.title
+        anchors.fill: parent
+        rows: view.taskList
+
+        delegate: RapidResponseTaskItem {
+        }
+    }
+}

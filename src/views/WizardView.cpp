@@ -1,0 +1,97 @@
+#include "views/WizardView.h"
+
+#include "components/MessageBoxClass.h"
+#include "views/Outcome.h"
+
+#include <QGuiApplication>
+
+namespace velk {
+
+void WizardView::onViewActivate()
+{
+    build();
+    moveTo(0);
+}
+
+bool WizardView::canGoForward() const
+{
+    return !m_requestUnderWay && currentPage() && currentPage()->isComplete();
+}
+
+QString WizardView::forwardLabel() const
+{
+    return strings().getText(isOnLastPage() ? "admin.imexport.finish" : "reporting.viewer.tooltip.next.page");
+}
+
+void WizardView::btnHandler2(const QString &buttonId)
+{
+    QGuiApplication::inputMethod()->commit(); // a soft keyboard may still hold the last word
+    if (buttonId == "btnOk") {
+        if (canGoBack())
+            moveTo(m_currentIndex - 1);
+    } else if (canGoForward()) {
+        isOnLastPage() ? doFinishWizard() : goForward();
+    }
+}
+
+void WizardView::searchLocation(const QString &text)
+{
+    if (auto *page = searchablePage())
+        page->searchLocation(text);
+}
+
+LocationSelectTaskItemClass *WizardView::searchablePage() const
+{
+    auto *page = qobject_cast<LocationSelectTaskItemClass *>(currentPage());
+    return page && page->isSearchable() ? page : nullptr;
+}
+
+void WizardView::insertPage(WizardPage &page, qsizetype index)
+{
+    m_pages.insert(index < 0 ? m_pages.size() : index, &page);
+    connect(&page, &WizardPage::changed, this, &WizardView::changed);
+    emit pagesChanged();
+}
+
+void WizardView::removePage(WizardPage *page)
+{
+    if (!m_pages.removeOne(page))
+        return;
+    emit pagesChanged();
+    Layout::discard(*page);
+}
+
+void WizardView::moveTo(int index)
+{
+    m_currentIndex = index;
+    emit changed(); // the page must take input before it can take the focus
+    forceActiveFocus();
+    currentPage()->arrive();
+    emit changed();
+}
+
+void WizardView::setRequestUnderWay(bool underWay)
+{
+    m_requestUnderWay = underWay;
+    emit changed();
+}
+
+void WizardView::showResult(WizardView *wizard, const std::optional<Error> &error, Status status)
+{
+    auto &box = MessageBoxClass::open(strings().getText("information.title"), outcomeText(error, status));
+    if (!wizard)
+        return;
+    connect(&box, &MessageBoxClass::removed, wizard, [wizard, hadError = error.has_value()] {
+        wizard->setRequestUnderWay(false);
+        if (wizard->isActive())
+            wizard->onResultBoxRemoved(hadError);
+    });
+}
+
+void WizardView::onResultBoxRemoved(bool hadError)
+{
+    if (!hadError)
+        close();
+}
+
+} // namespace velk

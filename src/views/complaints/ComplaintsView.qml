@@ -1,0 +1,11 @@
+import Velk.Views
+
+HubViewClass {
+    id: root
+
+    area: Area.Complaints
+
+    TileLayout {
+        view: root
+    }
+}

@@ -1,0 +1,5 @@
+import Velk.Views
+
+TaskListLayout {
+    area: Area.Complaints
+}

@@ -1,0 +1,11 @@
+import Velk.Views
+
+NewTaskViewClass {
+    id: root
+
+    area: Area.Complaints
+
+    WizardLayout {
+        wizard: root
+    }
+}

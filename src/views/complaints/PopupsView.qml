@@ -1,0 +1,4 @@
+import Velk.Views
+
+PopupsLayout {
+}

@@ -1,0 +1,8 @@
+import Velk.Views
+
+TaskDetailsViewClass {
+    area: Area.Complaints
+
+    RowsLayout {
+    }
+}

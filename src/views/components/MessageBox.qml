@@ -1,0 +1,18 @@
+import QtQuick
+
+MessageBoxClass {
+    id: box
+
+    anchors.fill: parent
+
+    MessageFrame {
+        message: box.messageText
+        title: box.titleText
+
+        OkButtonGroup {
+            focus: true
+
+            onButtonClick: buttonId => box.answer(buttonId)
+        }
+    }
+}

@@ -1,0 +1,12 @@
+SettingsItemSelectClass {
+    id: root
+
+    height: row.height
+    width: row.width
+
+    SettingsRow {
+        id: row
+
+        item: root
+    }
+}

@@ -1,0 +1,12 @@
+SettingsItemSimpleClass {
+    id: root
+
+    height: row.height
+    width: row.width
+
+    SettingsRow {
+        id: row
+
+        item: root
+    }
+}

@@ -1,0 +1,11 @@
+import Velk.Views
+
+OtherLocationsViewClass {
+    id: root
+
+    area: Area.Engineering
+
+    WizardLayout {
+        wizard: root
+    }
+}

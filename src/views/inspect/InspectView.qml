@@ -1,0 +1,9 @@
+import Velk.Views
+
+InspectViewClass {
+    id: root
+
+    TileLayout {
+        view: root
+    }
+}

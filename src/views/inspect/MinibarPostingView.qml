@@ -1,0 +1,9 @@
+import Velk.Views
+
+MinibarPostingViewClass {
+    id: root
+
+    WizardLayout {
+        wizard: root
+    }
+}

@@ -1,0 +1,9 @@
+import Velk.Views
+
+RoomStatusViewClass {
+    id: root
+
+    WizardLayout {
+        wizard: root
+    }
+}

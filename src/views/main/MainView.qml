@@ -1,0 +1,13 @@
+import Velk.Views
+
+MainViewClass {
+    id: root
+
+    actionContent: ViewMenuButton {
+        navigator: root.navigator
+    }
+
+    TileLayout {
+        view: root
+    }
+}

@@ -1,0 +1,9 @@
+import Velk.Views
+
+RoomSelectViewClass {
+    id: root
+
+    WizardLayout {
+        wizard: root
+    }
+}

@@ -1,0 +1,11 @@
+import Velk.Views
+
+NewTaskViewClass {
+    id: root
+
+    area: Area.RapidResponse
+
+    WizardLayout {
+        wizard: root
+    }
+}

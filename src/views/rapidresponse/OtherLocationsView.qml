@@ -1,0 +1,11 @@
+import Velk.Views
+
+OtherLocationsViewClass {
+    id: root
+
+    area: Area.RapidResponse
+
+    WizardLayout {
+        wizard: root
+    }
+}

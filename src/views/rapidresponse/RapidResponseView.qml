@@ -1,0 +1,11 @@
+import Velk.Views
+
+HubViewClass {
+    id: root
+
+    area: Area.RapidResponse
+
+    TileLayout {
+        view: root
+    }
+}

@@ -1,0 +1,6 @@
+import Velk.Views
+
+SettingsViewClass {
+    RowsLayout {
+    }
+}
