@@ -70,9 +70,7 @@ private:
     void receive()
     {
         m_silence.start();
-        if (status() > 200)
-            end(std::bind_front(m_onReply, HttpPost::Reply{status(), {}}));
-        else if (m_received.size() + m_reply->bytesAvailable() > m_owner->limits.bodySize)
+        if (m_received.size() + m_reply->bytesAvailable() > m_owner->limits.bodySize)
             fail(ServiceFault::undecodable(u"it is too large"_s));
         else
             m_received += m_reply->readAll();
@@ -82,7 +80,7 @@ private:
     {
         const QString cause = m_reply->errorString();
         if (status() >= 200) {
-            end(std::bind_front(m_onReply, HttpPost::Reply{status(), std::move(m_received)}));
+            deliver();
         } else if (m_body->isTouched()) {
             // Qt's words for its refusal to repeat a request would only mislead.
             const bool closed = m_reply->error() == QNetworkReply::ContentReSendError;
@@ -109,7 +107,15 @@ private:
         }
     }
 
-    void fail(const ServiceFault &fault) { end(std::bind_front(m_onFailure, fault)); }
+    void deliver() { end(std::bind_front(m_onReply, HttpPost::Reply{status(), std::move(m_received)})); }
+
+    void fail(const ServiceFault &fault)
+    {
+        if (status() > 200)
+            deliver(); // the status is the answer, whatever becomes of the body
+        else
+            end(std::bind_front(m_onFailure, fault));
+    }
 
     void end(std::function<void()> callback)
     {

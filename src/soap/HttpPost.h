@@ -26,7 +26,7 @@ public:
 
     struct Reply {
         int status;
-        QByteArray body; ///< As much as arrived; empty unless the status is 200.
+        QByteArray body; ///< As much as arrived.
     };
 
     struct Limits {
