@@ -47,13 +47,13 @@ ServiceFault unreachable(const QString &detail)
     return {ServiceFault::Unreachable, u"The server cannot be reached. Nothing was sent."_s, detail};
 }
 
-/// One request on its way. It belongs to its network reply.
+/// One request on its way.
 class Exchange : public QObject
 {
 public:
     Exchange(HttpPost *owner, QNetworkReply *reply, const OneWayBody *body, HttpPost::OnReply onReply,
              HttpPost::OnFailure onFailure)
-        : QObject(reply), m_owner(owner), m_reply(reply), m_body(body), m_onReply(std::move(onReply)),
+        : m_owner(owner), m_reply(reply), m_body(body), m_onReply(std::move(onReply)),
           m_onFailure(std::move(onFailure))
     {
         m_silence.setTimerType(Qt::PreciseTimer);
@@ -123,6 +123,7 @@ private:
         m_reply->disconnect(this);
         m_reply->abort();
         m_reply->deleteLater();
+        deleteLater();
         // Not from inside the reply's signal: the callback may destroy the owner, and with it the reply.
         QMetaObject::invokeMethod(m_owner, std::move(callback), Qt::QueuedConnection);
     }
@@ -160,7 +161,8 @@ void HttpPost::send(const Request &request, OnReply onReply, OnFailure onFailure
     auto *body = new OneWayBody(request.body);
     QNetworkReply *reply = network().post(post, body);
     body->setParent(reply);
-    new Exchange(this, reply, body, std::move(onReply), std::move(onFailure));
+    auto *exchange = new Exchange(this, reply, body, std::move(onReply), std::move(onFailure));
+    exchange->setParent(&m_exchanges);
 }
 
 QNetworkAccessManager &HttpPost::network()

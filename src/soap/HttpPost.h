@@ -46,6 +46,7 @@ private:
     QNetworkAccessManager &network();
 
     QNetworkAccessManager *m_network = nullptr;
+    QObject m_exchanges; ///< Their parent. They go before the replies, which signal as they are destroyed.
 };
 
 } // namespace velk

@@ -2,14 +2,23 @@
 
 #include "soap/DecodingError.h"
 
+#include <QHashFunctions>
+
+#include <bit>
+
 namespace velk {
 
 using Element = ReplyDocument::Element;
 
+ReplyDocument::Key::Key(std::string_view id, std::size_t element)
+    : id(id), hash(quint32(qHashBits(id.data(), id.size(), QHashSeed::globalSeed()))), element(int(element))
+{}
+
 ReplyDocument::ReplyDocument(const QByteArray &xml)
 {
     const auto size = std::size_t(xml.size());
-    if (!m_document.load_buffer(xml.data(), size, pugi::parse_default | pugi::parse_doctype))
+    constexpr auto Options = pugi::parse_default | pugi::parse_doctype | pugi::parse_embed_pcdata;
+    if (!m_document.load_buffer(xml.data(), size, Options))
         throw DecodingError("it is incomplete or not XML");
     if (m_document.find_child([](pugi::xml_node node) { return node.type() == pugi::node_doctype; }))
         throw DecodingError("it is not a SOAP message");
@@ -17,6 +26,27 @@ ReplyDocument::ReplyDocument(const QByteArray &xml)
     constexpr std::size_t TypicalElementSize = 64;
     m_elements.reserve(size / TypicalElementSize);
     add(m_document.document_element(), 1);
+    link();
+}
+
+// A flat table, filled and read in tight loops: a general one took a third of the time of a large reply.
+void ReplyDocument::link()
+{
+    std::vector<const Key *> table(std::bit_ceil(2 * m_ids.size() + 1));
+    const auto slotOf = [&table, mask = table.size() - 1](const Key &key) -> const Key *& {
+        std::size_t slot = key.hash & mask;
+        while (table[slot] && (table[slot]->hash != key.hash || table[slot]->id != key.id))
+            slot = (slot + 1) & mask;
+        return table[slot];
+    };
+    for (const Key &id : m_ids) {
+        if (std::exchange(slotOf(id), &id))
+            throw DecodingError("two of its values have the same id");
+    }
+    for (const Key &reference : m_references) {
+        if (const Key *id = slotOf(reference))
+            m_elements[reference.element].referent = id->element;
+    }
 }
 
 void ReplyDocument::add(pugi::xml_node node, int depth)
@@ -28,7 +58,7 @@ void ReplyDocument::add(pugi::xml_node node, int depth)
         throw DecodingError("it is too large");
 
     m_elements.push_back({node, localNameOf(node.name())});
-    readAttributes(m_elements.back());
+    readAttributes(index);
     for (auto child = node.first_child(); child; child = child.next_sibling()) {
         if (child.type() == pugi::node_element)
             add(child, depth + 1);
@@ -40,17 +70,18 @@ void ReplyDocument::add(pugi::xml_node node, int depth)
 }
 
 // Prefixes are not resolved here: nothing but xsi gives an element a qualified "type" or "nil".
-void ReplyDocument::readAttributes(Element &element)
+void ReplyDocument::readAttributes(std::size_t index)
 {
+    Element &element = m_elements[index];
     for (auto attribute = element.node.first_attribute(); attribute; attribute = attribute.next_attribute()) {
         const std::string_view name = attribute.name();
         if (name == "href") {
-            element.href = attribute.value();
+            element.hasHref = true;
+            if (const std::string_view href = attribute.value(); href.starts_with('#'))
+                m_references.emplace_back(href.substr(1), index);
         } else if (name == "id") {
-            element.target = int(m_targets.size());
-            m_targets.insert(QByteArrayView(attribute.value()), m_elements.size() - 1);
-            if (m_targets.size() == element.target)
-                throw DecodingError("two of its values have the same id");
+            element.target = int(m_ids.size());
+            m_ids.emplace_back(attribute.value(), index);
         } else if (name.ends_with(":type") && name != "xmlns:type") {
             element.type = attribute.value();
         } else if (name.ends_with(":nil") && name != "xmlns:nil") {
@@ -61,24 +92,21 @@ void ReplyDocument::readAttributes(Element &element)
 
 std::string_view ReplyDocument::textOf(pugi::xml_node node)
 {
-    const auto first = node.first_child();
-    if (!first.next_sibling())
-        return first.value();
+    if (!node.first_child())
+        return node.value();
 
     // Comments and CDATA sections cut a text into pieces.
-    std::string &joined = m_joinedTexts.emplace_back();
+    std::string &joined = m_joinedTexts.emplace_back(node.value());
     for (const auto piece : node.children())
         joined += piece.value();
     return joined;
 }
 
-const Element &ReplyDocument::referredTo(std::string_view href) const
+const Element &ReplyDocument::referentOf(const Element &element) const
 {
-    const auto found =
-        href.starts_with('#') ? m_targets.find(QByteArrayView(href).sliced(1)) : m_targets.end();
-    if (found == m_targets.end())
+    if (element.referent < 0)
         throw DecodingError("it refers to a value that it does not hold");
-    return m_elements[*found];
+    return m_elements[element.referent];
 }
 
 QName ReplyDocument::resolve(const Element &scope, std::string_view prefixedName)

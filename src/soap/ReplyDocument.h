@@ -2,8 +2,6 @@
 
 #include "soap/QName.h"
 
-#include <QHash>
-
 #include <pugixml.hpp>
 
 #include <deque>
@@ -29,31 +27,36 @@ public:
         std::string_view name;      ///< Without its prefix.
         std::string_view text = {}; ///< Empty when it has children.
         const char *type = nullptr; ///< Its xsi:type.
-        const char *href = nullptr;
-        int descendants = 0; ///< They follow it in the document's list.
-        int target = -1;     ///< Its number among the elements that have an id.
+        int descendants = 0;        ///< They follow it in the document's list.
+        int target = -1;            ///< Its number among the elements that have an id.
+        int referent = -1;          ///< Where in the list its href leads.
+        bool hasHref = false;
         bool nil = false;
-
-        void forEachChild(auto visit) const
-        {
-            for (const Element *child = this + 1; child <= this + descendants;
-                 child += child->descendants + 1)
-                visit(*child);
-        }
 
         const Element *findChild(auto matches) const
         {
-            const Element *found = nullptr;
-            forEachChild([&](const Element &child) { found = !found && matches(child) ? &child : found; });
-            return found;
+            for (const Element *child = this + 1; child <= this + descendants;
+                 child += child->descendants + 1) {
+                if (matches(*child))
+                    return child;
+            }
+            return nullptr;
+        }
+
+        void forEachChild(auto visit) const
+        {
+            findChild([&](const Element &child) {
+                visit(child);
+                return false;
+            });
         }
     };
 
     explicit ReplyDocument(const QByteArray &xml);
 
     const Element &root() const { return m_elements.front(); }
-    std::size_t targetCount() const { return std::size_t(m_targets.size()); }
-    const Element &referredTo(std::string_view href) const;
+    std::size_t targetCount() const { return m_ids.size(); }
+    const Element &referentOf(const Element &element) const;
 
     /// A prefixed name as it reads at `scope`.
     QName resolve(const Element &scope, std::string_view prefixedName);
@@ -62,14 +65,25 @@ public:
 private:
     using Declarations = std::map<std::string_view, std::string_view>;
 
+    /// An id, where it is given or where it is referred to.
+    struct Key {
+        Key(std::string_view id, std::size_t element);
+
+        std::string_view id;
+        quint32 hash;
+        int element;
+    };
+
+    void link();
     void add(pugi::xml_node node, int depth);
-    void readAttributes(Element &element);
+    void readAttributes(std::size_t index);
     std::string_view textOf(pugi::xml_node node);
     const Declarations &declarations(pugi::xml_node node);
 
     pugi::xml_document m_document;
     std::vector<Element> m_elements;
-    QHash<QByteArrayView, std::size_t> m_targets; ///< Indexes of m_elements, by id.
+    std::vector<Key> m_ids;
+    std::vector<Key> m_references;
     std::map<pugi::xml_node, Declarations> m_declarations;
     std::deque<std::string> m_joinedTexts;
 };

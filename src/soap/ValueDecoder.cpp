@@ -56,9 +56,9 @@ Value ValueDecoder::decodeTarget(const Element &element, const WireType *declare
 Value ValueDecoder::decodeInPlace(const Element &element, const WireType *declared)
 {
     reach(++m_depth);
-    Value value = element.nil    ? Value()
-                  : element.href ? decodeTarget(m_document.referredTo(element.href), declared)
-                                 : decodeContent(element, declared);
+    Value value = element.nil       ? Value()
+                  : element.hasHref ? decodeTarget(m_document.referentOf(element), declared)
+                                    : decodeContent(element, declared);
     --m_depth;
     return value;
 }

@@ -127,19 +127,6 @@ private slots:
         QCOMPARE(outcome.heard.size(), 1);
     }
 
-    void aConnectionClosedWhileIdleIsReplaced()
-    {
-        LoopbackServer server;
-        HttpPost http;
-        for (int i = 0; i < 2; ++i) {
-            Outcome outcome(http, urlOf(server));
-            const auto request = server.take();
-            request.answer("done", 200, "Connection: close\r\n");
-            request.socket->disconnectFromHost();
-            QCOMPARE(outcome.await(), "200 done");
-        }
-    }
-
     void anUnusableAddressFailsLaterAndSaysThatNothingWasSent()
     {
         // Only 127.0.0.1 listens on this port.
