@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QPointer>
+#include <QSslConfiguration>
 #include <QSslSocket>
 #include <QTcpServer>
 #include <QTest>
