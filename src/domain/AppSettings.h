@@ -12,20 +12,20 @@ struct AppSettings {
     QString username;
     QString password; ///< The runner's PIN. A secret.
     QString language = "EN";
-    double refreshPeriod = 0; ///< In minutes; 0 is never.
-    bool loadNull = false;    ///< This run found no stored record: it is a first start.
+    int refreshPeriod = 0; ///< In minutes; 0 is never.
+    bool loadNull = false; ///< This run found no stored record: it is a first start.
     bool rememberUser = false;
     bool keepLoggedIn = false;
     bool secureConnection = false;
     bool forceServicesAuth = true;
     QString servicesUsername;
-    QString servicesPassword;             ///< A secret.
-    double customAppScale = 100;          ///< In percent; read at start only.
-    double locationSearchDefKeyboard = 0; ///< 0 is numeric, 1 the default keyboard.
-    bool broadbandMode = false;           ///< Room wizards ask the server for locations, not the cache.
-    bool roomStatsEnabled = false;        ///< Room mode: inspection first asks for a room.
-    double minibarPostingType = 0;
-    double minibarGuestModeIdentType = 0;
+    QString servicesPassword;          ///< A secret.
+    double customAppScale = 100;       ///< In percent; read at start only.
+    int locationSearchDefKeyboard = 0; ///< 0 is numeric, 1 the default keyboard.
+    bool broadbandMode = false;        ///< Room wizards ask the server for locations, not the cache.
+    bool roomStatsEnabled = false;     ///< Room mode: inspection first asks for a room.
+    int minibarPostingType = 0;
+    int minibarGuestModeIdentType = 0;
     QDateTime lastFilesRefreshTime = QDateTime::fromMSecsSinceEpoch(0, Qt::UTC);
 
     bool operator==(const AppSettings &) const = default;

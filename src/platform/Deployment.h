@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDir>
 #include <QString>
 
 namespace velk {
@@ -13,6 +14,11 @@ struct Deployment {
     QString settingsPin;
     QString makerCompany;
     QString makerUrl;
+
+    bool operator==(const Deployment &) const = default;
+
+    /// Reads the installation's file. What is missing or empty there keeps its default.
+    static Deployment read(const QDir &installation);
 
     /// The values in force: the defaults until the application has read its file.
     static Deployment &current();
