@@ -47,13 +47,13 @@ ServiceFault unreachable(const QString &detail)
     return {ServiceFault::Unreachable, u"The server cannot be reached. Nothing was sent."_s, detail};
 }
 
-/// One request on its way. It belongs to its network reply.
+/// One request on its way.
 class Exchange : public QObject
 {
 public:
     Exchange(HttpPost *owner, QNetworkReply *reply, const OneWayBody *body, HttpPost::OnReply onReply,
              HttpPost::OnFailure onFailure)
-        : QObject(reply), m_owner(owner), m_reply(reply), m_body(body), m_onReply(std::move(onReply)),
+        : m_owner(owner), m_reply(reply), m_body(body), m_onReply(std::move(onReply)),
           m_onFailure(std::move(onFailure))
     {
         m_silence.setTimerType(Qt::PreciseTimer);
@@ -70,9 +70,7 @@ private:
     void receive()
     {
         m_silence.start();
-        if (status() > 200)
-            end(std::bind_front(m_onReply, HttpPost::Reply{status(), {}}));
-        else if (m_received.size() + m_reply->bytesAvailable() > m_owner->limits.bodySize)
+        if (m_received.size() + m_reply->bytesAvailable() > m_owner->limits.bodySize)
             fail(ServiceFault::undecodable(u"it is too large"_s));
         else
             m_received += m_reply->readAll();
@@ -82,7 +80,7 @@ private:
     {
         const QString cause = m_reply->errorString();
         if (status() >= 200) {
-            end(std::bind_front(m_onReply, HttpPost::Reply{status(), std::move(m_received)}));
+            deliver();
         } else if (m_body->isTouched()) {
             // Qt's words for its refusal to repeat a request would only mislead.
             const bool closed = m_reply->error() == QNetworkReply::ContentReSendError;
@@ -109,7 +107,15 @@ private:
         }
     }
 
-    void fail(const ServiceFault &fault) { end(std::bind_front(m_onFailure, fault)); }
+    void deliver() { end(std::bind_front(m_onReply, HttpPost::Reply{status(), std::move(m_received)})); }
+
+    void fail(const ServiceFault &fault)
+    {
+        if (status() > 200)
+            deliver(); // the status is the answer, whatever becomes of the body
+        else
+            end(std::bind_front(m_onFailure, fault));
+    }
 
     void end(std::function<void()> callback)
     {
@@ -117,6 +123,7 @@ private:
         m_reply->disconnect(this);
         m_reply->abort();
         m_reply->deleteLater();
+        deleteLater();
         // Not from inside the reply's signal: the callback may destroy the owner, and with it the reply.
         QMetaObject::invokeMethod(m_owner, std::move(callback), Qt::QueuedConnection);
     }
@@ -154,7 +161,8 @@ void HttpPost::send(const Request &request, OnReply onReply, OnFailure onFailure
     auto *body = new OneWayBody(request.body);
     QNetworkReply *reply = network().post(post, body);
     body->setParent(reply);
-    new Exchange(this, reply, body, std::move(onReply), std::move(onFailure));
+    auto *exchange = new Exchange(this, reply, body, std::move(onReply), std::move(onFailure));
+    exchange->setParent(&m_exchanges);
 }
 
 QNetworkAccessManager &HttpPost::network()

@@ -26,7 +26,7 @@ public:
 
     struct Reply {
         int status;
-        QByteArray body; ///< As much as arrived; empty unless the status is 200.
+        QByteArray body; ///< As much as arrived.
     };
 
     struct Limits {
@@ -46,6 +46,7 @@ private:
     QNetworkAccessManager &network();
 
     QNetworkAccessManager *m_network = nullptr;
+    QObject m_exchanges; ///< Their parent. They go before the replies, which signal as they are destroyed.
 };
 
 } // namespace velk

@@ -2,50 +2,118 @@
 
 #include "soap/DecodingError.h"
 
-#include <cstring>
+#include <QHashFunctions>
+
+#include <bit>
 
 namespace velk {
 
+using Element = ReplyDocument::Element;
+
+ReplyDocument::Key::Key(std::string_view id, std::size_t element)
+    : id(id), hash(quint32(qHashBits(id.data(), id.size(), QHashSeed::globalSeed()))), element(int(element))
+{}
+
 ReplyDocument::ReplyDocument(const QByteArray &xml)
 {
-    if (!m_document.load_buffer(xml.data(), std::size_t(xml.size()),
-                                pugi::parse_default | pugi::parse_doctype))
+    const auto size = std::size_t(xml.size());
+    constexpr auto Options = pugi::parse_default | pugi::parse_doctype | pugi::parse_embed_pcdata;
+    if (!m_document.load_buffer(xml.data(), size, Options))
         throw DecodingError("it is incomplete or not XML");
-    for (const auto node : m_document.children()) {
-        if (node.type() == pugi::node_doctype)
-            throw DecodingError("it is not a SOAP message");
-    }
-    index(root(), 1);
+    if (m_document.find_child([](pugi::xml_node node) { return node.type() == pugi::node_doctype; }))
+        throw DecodingError("it is not a SOAP message");
+
+    constexpr std::size_t TypicalElementSize = 64;
+    m_elements.reserve(size / TypicalElementSize);
+    add(m_document.document_element(), 1);
+    link();
 }
 
-void ReplyDocument::index(pugi::xml_node element, int depth)
+// A flat table, filled and read in tight loops: a general one took a third of the time of a large reply.
+void ReplyDocument::link()
 {
-    if (depth > MaxDepth)
-        throw DecodingError("it is nested too deeply");
-    if (++m_elementCount > MaxElements)
-        throw DecodingError("it is too large");
-    if (const auto id = element.attribute("id")) {
-        m_targetIndexes.insert(QByteArrayView(id.value()), m_targets.size());
-        m_targets.push_back(element);
-        if (std::size_t(m_targetIndexes.size()) != m_targets.size())
+    std::vector<const Key *> table(std::bit_ceil(2 * m_ids.size() + 1));
+    const auto slotOf = [&table, mask = table.size() - 1](const Key &key) -> const Key *& {
+        std::size_t slot = key.hash & mask;
+        while (table[slot] && (table[slot]->hash != key.hash || table[slot]->id != key.id))
+            slot = (slot + 1) & mask;
+        return table[slot];
+    };
+    for (const Key &id : m_ids) {
+        if (std::exchange(slotOf(id), &id))
             throw DecodingError("two of its values have the same id");
     }
-    forEachElement(element, [&](pugi::xml_node child) { index(child, depth + 1); });
+    for (const Key &reference : m_references) {
+        if (const Key *id = slotOf(reference))
+            m_elements[reference.element].referent = id->element;
+    }
 }
 
-std::size_t ReplyDocument::targetIndex(std::string_view id) const
+void ReplyDocument::add(pugi::xml_node node, int depth)
 {
-    const auto found = m_targetIndexes.constFind(QByteArrayView(id.data(), qsizetype(id.size())));
-    if (found == m_targetIndexes.cend())
-        throw DecodingError("it refers to a value that it does not hold");
-    return *found;
+    const std::size_t index = m_elements.size();
+    if (depth > MaxDepth)
+        throw DecodingError("it is nested too deeply");
+    if (index == MaxElements)
+        throw DecodingError("it is too large");
+
+    m_elements.push_back({node, localNameOf(node.name())});
+    readAttributes(index);
+    for (auto child = node.first_child(); child; child = child.next_sibling()) {
+        if (child.type() == pugi::node_element)
+            add(child, depth + 1);
+    }
+    Element &element = m_elements[index];
+    element.descendants = int(m_elements.size() - index - 1);
+    if (element.descendants == 0)
+        element.text = textOf(node);
 }
 
-QName ReplyDocument::resolve(pugi::xml_node scope, std::string_view prefixedName)
+// Prefixes are not resolved here: nothing but xsi gives an element a qualified "type" or "nil".
+void ReplyDocument::readAttributes(std::size_t index)
+{
+    Element &element = m_elements[index];
+    for (auto attribute = element.node.first_attribute(); attribute; attribute = attribute.next_attribute()) {
+        const std::string_view name = attribute.name();
+        if (name == "href") {
+            element.hasHref = true;
+            if (const std::string_view href = attribute.value(); href.starts_with('#'))
+                m_references.emplace_back(href.substr(1), index);
+        } else if (name == "id") {
+            element.target = int(m_ids.size());
+            m_ids.emplace_back(attribute.value(), index);
+        } else if (name.ends_with(":type") && name != "xmlns:type") {
+            element.type = attribute.value();
+        } else if (name.ends_with(":nil") && name != "xmlns:nil") {
+            element.nil = attribute.as_bool();
+        }
+    }
+}
+
+std::string_view ReplyDocument::textOf(pugi::xml_node node)
+{
+    if (!node.first_child())
+        return node.value();
+
+    // Comments and CDATA sections cut a text into pieces.
+    std::string &joined = m_joinedTexts.emplace_back(node.value());
+    for (const auto piece : node.children())
+        joined += piece.value();
+    return joined;
+}
+
+const Element &ReplyDocument::referentOf(const Element &element) const
+{
+    if (element.referent < 0)
+        throw DecodingError("it refers to a value that it does not hold");
+    return m_elements[element.referent];
+}
+
+QName ReplyDocument::resolve(const Element &scope, std::string_view prefixedName)
 {
     const auto prefix = prefixOf(prefixedName);
-    for (; scope; scope = scope.parent()) {
-        const Declarations &declared = declarations(scope);
+    for (auto node = scope.node; node; node = node.parent()) {
+        const Declarations &declared = declarations(node);
         if (const auto found = declared.find(prefix); found != declared.end())
             return {found->second, localNameOf(prefixedName)};
     }
@@ -53,11 +121,11 @@ QName ReplyDocument::resolve(pugi::xml_node scope, std::string_view prefixedName
 }
 
 // Kept, or an ancestor with very many attributes would be searched again for each of its descendants.
-const ReplyDocument::Declarations &ReplyDocument::declarations(pugi::xml_node element)
+const ReplyDocument::Declarations &ReplyDocument::declarations(pugi::xml_node node)
 {
-    const auto [entry, isNew] = m_declarations.try_emplace(element);
+    const auto [entry, isNew] = m_declarations.try_emplace(node);
     if (isNew) {
-        for (const auto attribute : element.attributes()) {
+        for (const auto attribute : node.attributes()) {
             const std::string_view name = attribute.name();
             if (name == "xmlns" || prefixOf(name) == "xmlns")
                 entry->second.emplace(name == "xmlns" ? "" : localNameOf(name), attribute.value());
@@ -66,27 +134,9 @@ const ReplyDocument::Declarations &ReplyDocument::declarations(pugi::xml_node el
     return entry->second;
 }
 
-pugi::xml_node ReplyDocument::child(pugi::xml_node parent, const QName &name)
+bool ReplyDocument::isNamed(const Element &element, const QName &name)
 {
-    return parent.find_child([&](pugi::xml_node child) {
-        return localNameOf(child.name()) == name.name && resolve(child, child.name()) == name;
-    });
-}
-
-std::optional<std::string_view> ReplyDocument::simpleContent(pugi::xml_node element)
-{
-    const auto first = element.first_child();
-    if (first.type() != pugi::node_element && !first.next_sibling())
-        return first.value();
-
-    // Comments and CDATA sections cut a text into pieces.
-    m_joinedText.clear();
-    for (auto piece = first; piece; piece = piece.next_sibling()) {
-        if (piece.type() == pugi::node_element)
-            return std::nullopt;
-        m_joinedText += piece.value();
-    }
-    return m_joinedText;
+    return element.name == name.name && resolve(element, element.node.name()) == name;
 }
 
 } // namespace velk

@@ -9,46 +9,54 @@
 namespace velk {
 namespace {
 
-pugi::xml_node childNamed(pugi::xml_node parent, std::string_view localName)
+using Element = ReplyDocument::Element;
+
+const Element *childNamed(const Element &parent, std::string_view localName)
 {
-    return parent.find_child([&](pugi::xml_node child) { return localNameOf(child.name()) == localName; });
+    return parent.findChild([&](const Element &child) { return child.name == localName; });
 }
 
 /// All the text in an element, the pieces set apart by blanks.
-QString textIn(pugi::xml_node element)
+QString textIn(const Element *element)
 {
-    QStringList pieces;
-    for (const auto child : element.children())
-        pieces << (child.type() == pugi::node_element ? textIn(child) : parseString(child.value()).trimmed());
+    if (!element)
+        return {};
+    QStringList pieces(parseString(element->text).trimmed());
+    element->forEachChild([&](const Element &child) { pieces << textIn(&child); });
     pieces.removeAll(QString());
     return pieces.join(u' ');
 }
 
 Response decodeEnvelope(const OperationDescriptor &operation, ReplyDocument &document)
 {
-    const auto envelope = document.child(document.root().parent(), {xmlns::Envelope, "Envelope"});
-    const auto body = document.child(envelope, {xmlns::Envelope, "Body"});
-    if (!body || envelope != document.root())
+    const auto find = [&](const Element &parent, const QName &name) {
+        return parent.findChild([&](const Element &child) { return document.isNamed(child, name); });
+    };
+    const Element &envelope = document.root();
+    const Element *body = find(envelope, {xmlns::Envelope, "Body"});
+    if (!body || !document.isNamed(envelope, {xmlns::Envelope, "Envelope"}))
         throw DecodingError("it is not a SOAP message");
 
-    if (const auto fault = document.child(body, {xmlns::Envelope, "Fault"})) {
-        const auto text = [&](std::string_view name) { return textIn(childNamed(fault, name)); };
+    if (const Element *fault = find(*body, {xmlns::Envelope, "Fault"})) {
+        const auto text = [&](std::string_view name) { return textIn(childNamed(*fault, name)); };
         return {.fault = ServiceFault{text("faultcode"), text("faultstring"), text("detail")}};
     }
 
-    const auto answer = document.child(body, {operation.encodingNamespace, operation.output.name});
+    const Element *answer = find(*body, {operation.encodingNamespace, operation.output.name});
     if (!answer)
         throw DecodingError("it does not answer this request");
 
     Response response;
     ValueDecoder decoder(document, *operation.schemas);
     if (!operation.output.parts.empty()) {
-        if (const auto part = childNamed(answer, operation.output.parts.front().name))
-            response.result = decoder.decode(part, &operation.partType(operation.output, 0));
+        if (const Element *part = childNamed(*answer, operation.output.parts.front().name))
+            response.result = decoder.decode(*part, &operation.partType(operation.output, 0));
     }
-    forEachElement(document.child(envelope, {xmlns::Envelope, "Header"}), [&](pugi::xml_node entry) {
-        response.headers.append({toQString(localNameOf(entry.name())), decoder.decode(entry, nullptr)});
-    });
+    if (const Element *header = find(envelope, {xmlns::Envelope, "Header"})) {
+        header->forEachChild([&](const Element &entry) {
+            response.headers.append({toQString(entry.name), decoder.decode(entry, nullptr)});
+        });
+    }
     return response;
 }
 

@@ -24,6 +24,7 @@ struct WireType {
     const WireType *item = nullptr;       ///< Of an array.
 
     bool isInteger() const { return kind == Kind::Byte || kind == Kind::Int || kind == Kind::Long; }
+    bool isNumber() const { return isInteger() || kind == Kind::Double; }
     bool isAnonymousArray() const { return name.name.ends_with("[]"); }
 
     /// Of an integer type; the smallest value is one below its negative.

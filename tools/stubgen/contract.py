@@ -122,7 +122,7 @@ class Service:
         self.signatures = self.operations + [Operation.from_row(*row) for row in data.get("schema_only", {}).items()]
         self.methods = [operation for operation in self.operations if not operation.extends]
         self.declared_types = types.reached_from(
-            wire_type for operation in self.signatures for wire_type in [*operation.inputs, operation.output] if wire_type
+            part for operation in self.signatures for part in [*operation.inputs, operation.output] if part
         )
 
     def include(self, file):

@@ -94,7 +94,8 @@ def headers(service):
     yield "ResultEvents.h", header(
         [records, "service/common/TypedResultEvent.h"], result_events(service), namespace=package
     )
-    yield f"{service.interface}.h", header(map(service.include, [f"{service.binding}.h", "Requests.h", "ResultEvents.h"]), [
+    includes = map(service.include, [f"{service.binding}.h", "Requests.h", "ResultEvents.h"])
+    yield f"{service.interface}.h", header(includes, [
         f"class {service.interface}\n{{\npublic:",
         f"    virtual ~{service.interface}() = default;\n",
         *(method.declaration("virtual ", " = 0") for method in interface_methods(service)),

@@ -1,0 +1,189 @@
+#include "soap/HttpPost.h"
+#include "support/LoopbackServer.h"
+
+#include <QProcess>
+#include <QRegularExpression>
+#include <QScopeGuard>
+#include <QSslKey>
+
+using namespace velk;
+using namespace std::chrono_literals;
+
+namespace {
+
+/// Everything that the callbacks of one request were told: "200 body", another status, or a fault's code.
+class Outcome
+{
+public:
+    Outcome(HttpPost &http, const QString &url, const QByteArray &body = "charge")
+    {
+        http.send(
+            {url, {{"Content-Type", "text/xml"}}, body},
+            [this](const HttpPost::Reply &reply) {
+                heard << (reply.status == 200 ? "200 " + reply.body : QByteArray::number(reply.status));
+            },
+            [this](const ServiceFault &failure) {
+                heard << failure.code;
+                text = failure.text;
+            });
+    }
+
+    QString await()
+    {
+        return QTest::qWaitFor([this] { return !heard.isEmpty(); }, 20'000) ? heard.join('|') : "nothing";
+    }
+
+    QStringList heard;
+    QString text;
+};
+
+QString urlOf(const LoopbackServer &server, const QString &start = "http://127.0.0.1")
+{
+    return start + ':' + QString::number(server.serverPort()) + "/service";
+}
+
+/// A new self-signed certificate for 127.0.0.1, with its key.
+QSslConfiguration selfSigned()
+{
+    QProcess openssl;
+    openssl.start("openssl",
+                  QString("req -x509 -newkey ec -pkeyopt ec_paramgen_curve:prime256v1 -nodes -keyout - "
+                          "-subj /CN=hotel -addext subjectAltName=IP:127.0.0.1")
+                      .split(' '));
+    openssl.waitForFinished();
+    const QByteArray pem = openssl.readAllStandardOutput();
+    QSslConfiguration tls = QSslConfiguration::defaultConfiguration();
+    tls.setLocalCertificate(QSslCertificate(pem));
+    tls.setPrivateKey(QSslKey(pem, QSsl::Ec));
+    tls.setPeerVerifyMode(QSslSocket::VerifyNone);
+    return tls;
+}
+
+} // namespace
+
+class HttpPostTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init() { QTest::failOnWarning(QRegularExpression(".")); }
+
+    void aRequestReachesTheServerAtMostOnce_data()
+    {
+        QTest::addColumn<bool>("reused");
+        QTest::addColumn<QByteArray>("lastWords");
+        QTest::addColumn<bool>("reset");
+        QTest::addColumn<QString>("expected");
+
+        const auto status = [](const QByteArray &line) -> QByteArray {
+            return "HTTP/1.1 " + line + "\r\nContent-Length: 4\r\n\r\nbody";
+        };
+        for (const bool reused : {false, true}) {
+            const auto row = [&](const char *name, const QByteArray &words, bool reset,
+                                 const QString &expected) {
+                QTest::addRow("%s, %s connection", name, reused ? "reused" : "new")
+                    << reused << words << reset << expected;
+            };
+            row("hangs up", "", false, ServiceFault::NoReply);
+            row("aborts", "", true, ServiceFault::NoReply);
+            row("stops in the status line", "HTTP/1.", false, ServiceFault::NoReply);
+            row("only says to continue", "HTTP/1.1 100 Continue\r\n\r\n", false, ServiceFault::NoReply);
+            row("speaks no HTTP", "220 mail ready\r\n", false, ServiceFault::NoReply);
+            row("stops in the body", status("200 OK").chopped(2), false, "200 bo");
+            row("redirects", status("307 Moved\r\nLocation: /elsewhere"), false, "307");
+            row("asks for a password", status("401 No\r\nWWW-Authenticate: Basic realm=\"x\""), false, "401");
+            row("asks for a proxy's password", status("407 No\r\nProxy-Authenticate: Basic"), false, "407");
+        }
+    }
+
+    void aRequestReachesTheServerAtMostOnce()
+    {
+        QFETCH(bool, reused);
+        QFETCH(QByteArray, lastWords);
+        QFETCH(bool, reset);
+        QFETCH(QString, expected);
+        LoopbackServer server;
+        HttpPost http;
+        const auto exchangeHello = [&] {
+            Outcome hello(http, urlOf(server), "hello");
+            const auto request = server.take();
+            request.answer("hi");
+            QCOMPARE(request.body, "hello");
+            QCOMPARE(hello.await(), "200 hi");
+        };
+        if (reused)
+            exchangeHello();
+
+        Outcome outcome(http, urlOf(server));
+        const auto request = server.take();
+        QCOMPARE(request.socket, server.requests.first().socket);
+        request.socket->write(lastWords);
+        reset ? request.socket->abort() : request.socket->disconnectFromHost();
+        QCOMPARE(outcome.await(), expected);
+        QCOMPARE(outcome.text.contains("may have been carried out"), expected == ServiceFault::NoReply);
+
+        exchangeHello(); // a repetition would have come before it
+        QCOMPARE(server.requests.size(), reused ? 3 : 2);
+        QCOMPARE(outcome.heard.size(), 1);
+    }
+
+    void anUnusableAddressFailsLaterAndSaysThatNothingWasSent()
+    {
+        // Only 127.0.0.1 listens on this port.
+        const LoopbackServer server;
+        HttpPost http;
+        for (const QString &url :
+             {urlOf(server, "http://127.0.0.2"), urlOf(server, "http://"), urlOf(server, "http://127.0.0.1 "),
+              QString("http://127.0.0.1:port/service")}) {
+            Outcome outcome(http, url);
+            QVERIFY(outcome.heard.isEmpty());
+            QCOMPARE(outcome.await(), ServiceFault::Unreachable);
+        }
+    }
+
+    void silenceAndSizeAreBounded()
+    {
+        LoopbackServer server;
+        HttpPost http;
+        http.limits.bodySize = 1000;
+        for (const int size : {1001, 1000}) {
+            Outcome outcome(http, urlOf(server));
+            server.take().answer(QByteArray(size, 'x'));
+            QCOMPARE(outcome.await(),
+                     size > 1000 ? QString(ServiceFault::Undecodable) : "200 " + QString(size, 'x'));
+        }
+
+        QCOMPARE(http.limits.silence, 60s);
+        http.limits.silence = 500ms;
+        Outcome outcome(http, urlOf(server));
+        QCOMPARE(outcome.await(), ServiceFault::Timeout);
+        QVERIFY(outcome.text.contains("may have been carried out"));
+    }
+
+    void theCertificateAndHostNameAreVerified()
+    {
+        LoopbackServer server;
+        server.tls = selfSigned();
+        HttpPost distrustful;
+        QCOMPARE(Outcome(distrustful, urlOf(server, "https://127.0.0.1")).await(), ServiceFault::Insecure);
+
+        QSslConfiguration trust = QSslConfiguration::defaultConfiguration();
+        const auto restore = qScopeGuard([trust] { QSslConfiguration::setDefaultConfiguration(trust); });
+        trust.addCaCertificate(server.tls->localCertificate());
+        QSslConfiguration::setDefaultConfiguration(trust);
+        HttpPost http;
+        QCOMPARE(Outcome(http, urlOf(server, "https://localhost")).await(), ServiceFault::Insecure);
+        QVERIFY(server.requests.isEmpty());
+
+        Outcome answered(http, urlOf(server, "https://127.0.0.1"));
+        server.take().answer("done");
+        QCOMPARE(answered.await(), "200 done");
+        Outcome lost(http, urlOf(server, "https://127.0.0.1"));
+        server.take().socket->disconnectFromHost();
+        QCOMPARE(lost.await(), ServiceFault::NoReply);
+        QCOMPARE(server.requests.size(), 2);
+    }
+};
+
+QTEST_GUILESS_MAIN(HttpPostTest)
+#include "HttpPostTest.moc"
