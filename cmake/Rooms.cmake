@@ -17,7 +17,8 @@ set(VELK_QML_DIR ${PROJECT_BINARY_DIR}/qml)
 # velk_qml_room(<name> URI <uri> SOURCES <file>... QML <file>... USES <target>... [IMPORTS <uri>...])
 #
 # A room that is also a QML module, found at run time below qrc:/qml. IMPORTS names the modules that its
-# C++ types build on.
+# C++ types build on. Qt 6.4 wants a layout to import its own module to see that module's C++ types, and its
+# tools follow a base class only if it is written with its namespace.
 function(velk_qml_room name)
     cmake_parse_arguments(PARSE_ARGV 1 room "" "URI" "SOURCES;QML;USES;IMPORTS")
     velk_room(${name} SOURCES ${room_SOURCES} USES Qt6::Quick ${room_USES})

@@ -5,8 +5,7 @@
 namespace velk {
 
 // A chain that never completes ends with the layer in which its boxes stand.
-Chain::Chain() : QObject(&PopUpLayer::current())
-{}
+Chain::Chain() : QObject(&PopUpLayer::current()) {}
 
 void Chain::complete(const ChainedEvent &event)
 {

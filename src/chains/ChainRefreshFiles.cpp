@@ -22,7 +22,8 @@ void ChainRefreshFiles::loadArticles()
     }).loadPMSArticles();
 }
 
-void ChainRefreshFiles::record(const QString &chain, std::optional<Error> error, const std::function<bool()> &save)
+void ChainRefreshFiles::record(const QString &chain, std::optional<Error> error,
+                               const std::function<bool()> &save)
 {
     if (!error && !save())
         error = Error{"The file could not be written."};

@@ -11,7 +11,8 @@ struct RefreshRecord {
     std::optional<Error> data; ///< Why it failed.
 };
 
-using ChainedRefreshFilesCompleteEvent = CompleteEvent<"onChainedRefreshFilesCompleteEvent", QList<RefreshRecord>>;
+using ChainedRefreshFilesCompleteEvent =
+    CompleteEvent<"onChainedRefreshFilesCompleteEvent", QList<RefreshRecord>>;
 
 /// Reloads the locations and then the minibar articles into their files. A list that fails keeps its file.
 class ChainRefreshFiles : public Chain

@@ -1,4 +1,5 @@
 import QtQuick
+import Velk.Components
 import Velk.Skin
 
 // The bar above every screen: the application's navigation, the screen's title and its actions.

@@ -1,4 +1,5 @@
 import QtQuick
+import Velk.Components
 import Velk.Skin
 
 AdvancedLabelClass {

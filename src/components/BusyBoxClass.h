@@ -4,8 +4,9 @@
 
 namespace velk {
 
-/// A progress text without buttons. The back key closes it too, so its removal never means that the work is done.
-class BusyBoxClass : public LocalisablePopupBox
+/// A progress text without buttons. The back key closes it too, so its removal never means that the work is
+/// done.
+class BusyBoxClass : public velk::LocalisablePopupBox
 {
     Q_OBJECT
     QML_ELEMENT

@@ -9,7 +9,7 @@ T.AbstractButton {
     property alias focusRadius: focusFrame.radius
 
     Accessible.name: text
-    Keys.forwardTo: enter
+    Keys.forwardTo: [enter]
     focusPolicy: Qt.TabFocus
 
     Enter {

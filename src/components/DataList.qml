@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Templates as T
+import Velk.Components
 
 // A list of reused rows. Its current index is the keyboard's cursor; the selection lives in `rows`.
 ListView {
@@ -13,7 +14,7 @@ ListView {
     }
 
     Accessible.role: Accessible.List
-    Keys.forwardTo: enter
+    Keys.forwardTo: [enter]
     activeFocusOnTab: true
     boundsBehavior: Flickable.StopAtBounds
     cacheBuffer: 0

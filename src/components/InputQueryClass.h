@@ -5,7 +5,7 @@
 namespace velk {
 
 /// Asks for one line of text: the editor of a text row, and the prompt for the settings PIN.
-class InputQueryClass : public LocalisablePopupBox
+class InputQueryClass : public velk::LocalisablePopupBox
 {
     Q_OBJECT
     QML_ELEMENT

@@ -5,7 +5,7 @@
 namespace velk {
 
 /// A title, a text and an OK button.
-class MessageBoxClass : public LocalisablePopupBox
+class MessageBoxClass : public velk::LocalisablePopupBox
 {
     Q_OBJECT
     QML_ELEMENT

@@ -5,7 +5,7 @@
 namespace velk {
 
 /// Asks for a comment, and makes room for any settings rows that its opener adds to additionalGroup().
-class MultiLineInputQueryClass : public LocalisablePopupBox
+class MultiLineInputQueryClass : public velk::LocalisablePopupBox
 {
     Q_OBJECT
     QML_ELEMENT

@@ -1,5 +1,5 @@
-pragma ComponentBehavior: Bound
 import QtQuick
+import Velk.Components
 
 // The view stack with its action bar and its view menu.
 FocusScope {
@@ -24,13 +24,8 @@ FocusScope {
         anchors.topMargin: actionBar.height
         enabled: !viewMenuOpen
     }
-    Loader {
-        active: stack.viewMenuOpen
+    ViewMenu {
         anchors.fill: stack
-        focus: active
-
-        sourceComponent: ViewMenu {
-            navigator: stack
-        }
+        navigator: stack
     }
 }

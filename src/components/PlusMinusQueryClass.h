@@ -5,7 +5,7 @@
 namespace velk {
 
 /// The stepper for the display scale, in percent.
-class PlusMinusQueryClass : public LocalisablePopupBox
+class PlusMinusQueryClass : public velk::LocalisablePopupBox
 {
     Q_OBJECT
     QML_ELEMENT

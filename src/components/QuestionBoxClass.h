@@ -5,7 +5,7 @@
 namespace velk {
 
 /// A title, a text and two buttons: Yes and No, or OK and Cancel.
-class QuestionBoxClass : public LocalisablePopupBox
+class QuestionBoxClass : public velk::LocalisablePopupBox
 {
     Q_OBJECT
     QML_ELEMENT

@@ -7,7 +7,7 @@
 namespace velk {
 
 /// The list picker. It has no buttons: a tap on an entry confirms it.
-class SelectQueryClass : public LocalisablePopupBox
+class SelectQueryClass : public velk::LocalisablePopupBox
 {
     Q_OBJECT
     QML_ELEMENT

@@ -5,7 +5,7 @@
 namespace velk {
 
 /// The row of the display scale, which is stepped in a PlusMinusQuery and applies at the next start.
-class SettingsItemPlusMinusClass : public SettingsItem
+class SettingsItemPlusMinusClass : public velk::SettingsItem
 {
     Q_OBJECT
     QML_ELEMENT

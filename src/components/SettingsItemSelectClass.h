@@ -6,7 +6,7 @@
 namespace velk {
 
 /// A row whose value is picked in a SelectQuery.
-class SettingsItemSelectClass : public SettingsItem
+class SettingsItemSelectClass : public velk::SettingsItem
 {
     Q_OBJECT
     QML_ELEMENT

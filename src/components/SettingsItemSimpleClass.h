@@ -5,7 +5,7 @@
 namespace velk {
 
 /// A read-only row of one line. A tap reaches only those who listen for click().
-class SettingsItemSimpleClass : public SettingsItem
+class SettingsItemSimpleClass : public velk::SettingsItem
 {
     Q_OBJECT
     QML_ELEMENT
@@ -15,7 +15,7 @@ public:
 };
 
 /// A read-only row that grows with its text up to three row heights, and scrolls it beyond that.
-class SettingsItemSimpleScrollClass : public SettingsItem
+class SettingsItemSimpleScrollClass : public velk::SettingsItem
 {
     Q_OBJECT
     QML_ELEMENT

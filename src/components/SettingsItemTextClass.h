@@ -5,7 +5,7 @@
 namespace velk {
 
 /// A row whose text is edited in an InputQuery.
-class SettingsItemTextClass : public SettingsItem
+class SettingsItemTextClass : public velk::SettingsItem
 {
     Q_OBJECT
     QML_ELEMENT

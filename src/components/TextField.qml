@@ -11,7 +11,7 @@ T.TextField {
     signal enterReleased
 
     Accessible.name: placeholderText
-    Keys.forwardTo: enter
+    Keys.forwardTo: [enter]
     color: Theme.ink
     echoMode: masked ? TextInput.Password : TextInput.Normal
     font.family: Theme.family

@@ -62,7 +62,8 @@ private:
     friend class ViewNavigator;
 
     QString m_title;
-    QQuickItem *m_titleContent = nullptr; ///< While visible, it stands in the action bar in place of the title.
+    QQuickItem *m_titleContent =
+        nullptr; ///< While visible, it stands in the action bar in place of the title.
     QQuickItem *m_actionContent = nullptr;
     ViewNavigator *m_navigator = nullptr;
     std::any m_viewData;

@@ -1,5 +1,6 @@
 pragma ComponentBehavior: Bound
 import QtQuick
+import Velk.Components
 import Velk.Skin
 
 // The active screen's menu, dropped from the action bar. A tap beside it closes it.
@@ -10,7 +11,8 @@ Rectangle {
 
     Accessible.role: Accessible.PopupMenu
     color: Theme.overlay
-    focus: true
+    focus: navigator.viewMenuOpen
+    visible: navigator.viewMenuOpen
 
     MouseArea {
         anchors.fill: parent
@@ -22,7 +24,7 @@ Rectangle {
         width: 300
 
         Repeater {
-            model: menu.navigator.activeView.viewMenuItems
+            model: menu.navigator.viewMenuOpen ? menu.navigator.activeView.viewMenuItems : []
 
             DataButton {
                 id: item

@@ -1,4 +1,5 @@
 import QtQuick
+import Velk.Renderer
 
 AttendantSelectTaskItemClass {
     id: root

@@ -5,7 +5,7 @@
 namespace velk {
 
 /// The page of the attendants who are logged on.
-class AttendantSelectTaskItemClass : public ListPage
+class AttendantSelectTaskItemClass : public velk::ListPage
 {
     Q_OBJECT
     QML_ELEMENT

@@ -5,7 +5,7 @@
 namespace velk {
 
 /// The page of one line of text: a new task's details, or the quantity of a posting.
-class DetailsSelectTaskItemClass : public WizardPage
+class DetailsSelectTaskItemClass : public velk::WizardPage
 {
     Q_OBJECT
     QML_ELEMENT

@@ -21,7 +21,9 @@ void ListPage::arrive()
 
 void ListPage::askToRefresh()
 {
-    QuestionBoxClass::ask(strings().getText("global.update.online")).whenAccepted(this, [this] { refresh(); });
+    QuestionBoxClass::ask(strings().getText("global.update.online")).whenAccepted(this, [this] {
+        refresh();
+    });
 }
 
 void ListPage::countLoad(int step)

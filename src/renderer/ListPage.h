@@ -7,7 +7,7 @@
 namespace velk {
 
 /// A wizard page on which the runner picks one row of a list.
-class ListPage : public WizardPage
+class ListPage : public velk::WizardPage
 {
     Q_OBJECT
     QML_ELEMENT

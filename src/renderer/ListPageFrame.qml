@@ -1,5 +1,6 @@
 import QtQuick
 import Velk.Components
+import Velk.Renderer
 import Velk.Skin
 
 // What every list page is made of: its title, its refresh button and its list.

@@ -15,13 +15,16 @@ QString statusIcon(const StringDisplayObject &location)
 
 QString currentStatus(const StringDisplayObject &location)
 {
-    return statusIcon(location).isEmpty() ? "" : Localisation::getInstance().getText("room.status" + *location.data2);
+    return statusIcon(location).isEmpty()
+               ? ""
+               : Localisation::getInstance().getText("room.status" + *location.data2);
 }
 
 } // namespace
 
 LocationSelectTaskItemClass::LocationSelectTaskItemClass()
-    : m_list{{"label", &StringDisplayObject::name}, {"statusIcon", statusIcon}, {"currentStatus", currentStatus}}
+    : m_list{
+        {"label", &StringDisplayObject::name}, {"statusIcon", statusIcon}, {"currentStatus", currentStatus}}
 {
     connect(&m_list, &SelectionList::picked, this, &LocationSelectTaskItemClass::rememberSelection);
 }
@@ -38,7 +41,8 @@ void LocationSelectTaskItemClass::setLocations(const QList<Text> &texts)
     rows.reserve(texts.size() / 4 + 1);
     for (LocationEntry &entry : LocationEntry::fromTexts(texts)) {
         if (entry.bookable || !bookableLocations)
-            rows.append({std::move(entry.name).value_or(QString()), std::move(entry.roomId), std::move(entry.roomStatusCode)});
+            rows.append({std::move(entry.name).value_or(QString()), std::move(entry.roomId),
+                         std::move(entry.roomStatusCode)});
     }
 
     const bool hadSelection = m_list.hasSelection();

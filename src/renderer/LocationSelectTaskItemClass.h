@@ -5,7 +5,7 @@
 namespace velk {
 
 /// The page of the hotel's locations. It preselects the location chosen last, in whatever wizard.
-class LocationSelectTaskItemClass : public ListPage
+class LocationSelectTaskItemClass : public velk::ListPage
 {
     Q_OBJECT
     QML_ELEMENT
@@ -16,7 +16,7 @@ public:
     LocationSelectTaskItemClass();
 
     bool bookableLocations = false; ///< Whether only bookable locations are listed.
-    bool loadsFromServer = false;   ///< Whether the first rows come from the server, not from the cached file.
+    bool loadsFromServer = false; ///< Whether the first rows come from the server, not from the cached file.
 
     RowList<StringDisplayObject> *list() override { return &m_list; }
 
@@ -37,7 +37,7 @@ private:
 };
 
 /// The location page that shows each room's current status, and so always asks the server.
-class LocationSelectWithRoomStatusTaskItemClass : public LocationSelectTaskItemClass
+class LocationSelectWithRoomStatusTaskItemClass : public velk::LocationSelectTaskItemClass
 {
     Q_OBJECT
     QML_ELEMENT

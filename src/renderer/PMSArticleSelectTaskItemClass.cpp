@@ -15,8 +15,7 @@ QString label(const OfPMSArticle &article)
 
 } // namespace
 
-PMSArticleSelectTaskItemClass::PMSArticleSelectTaskItemClass() : m_list{{"label", label}}
-{}
+PMSArticleSelectTaskItemClass::PMSArticleSelectTaskItemClass() : m_list{{"label", label}} {}
 
 void PMSArticleSelectTaskItemClass::load()
 {

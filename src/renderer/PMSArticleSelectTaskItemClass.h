@@ -5,7 +5,7 @@
 namespace velk {
 
 /// The page of the minibar articles, from their cached file.
-class PMSArticleSelectTaskItemClass : public ListPage
+class PMSArticleSelectTaskItemClass : public velk::ListPage
 {
     Q_OBJECT
     QML_ELEMENT

@@ -30,7 +30,8 @@ QList<PopupMessage> PopupMessage::fromTexts(const QList<Text> &texts)
 {
     QList<PopupMessage> messages;
     for (qsizetype i = 0; i + 3 < texts.size(); i += 4)
-        messages.append({formatMilliseconds(texts[i + 2]), texts[i + 1].value_or(""), resolve(texts[i].value_or(""))});
+        messages.append(
+            {formatMilliseconds(texts[i + 2]), texts[i + 1].value_or(""), resolve(texts[i].value_or(""))});
     return messages;
 }
 

@@ -17,7 +17,7 @@ ListRow {
     required property string vipLevelValue
 
     height: 120
-    text: [titleValue, descriptionValue, statusValue].join(", ")
+    text: titleValue + ", " + descriptionValue + ", " + statusValue
 
     Item {
         anchors.fill: parent

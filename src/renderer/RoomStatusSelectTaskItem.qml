@@ -1,5 +1,6 @@
 import QtQuick
 import Velk.Components
+import Velk.Renderer
 import Velk.Skin
 
 RoomStatusSelectTaskItemClass {

@@ -7,8 +7,9 @@
 namespace velk {
 
 RoomStatusSelectTaskItemClass::RoomStatusSelectTaskItemClass()
-    : m_list{{"label", &RoomStatusRow::value},
-             {"statusIcon", [](const RoomStatusRow &row) { return Assets::roomStatusRole(QString::number(row.attr)); }}}
+    : m_list{{"label", &RoomStatusRow::value}, {"statusIcon", [](const RoomStatusRow &row) {
+                                                    return Assets::roomStatusRole(QString::number(row.attr));
+                                                }}}
 {
     connect(&m_list, &SelectionList::selectedIndexChanged, this, [this] { m_changedSinceArrival = true; });
 }

@@ -5,7 +5,7 @@
 namespace velk {
 
 /// The page of the room statuses that the server offers.
-class RoomStatusSelectTaskItemClass : public ListPage
+class RoomStatusSelectTaskItemClass : public velk::ListPage
 {
     Q_OBJECT
     QML_ELEMENT

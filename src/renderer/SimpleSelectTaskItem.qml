@@ -1,4 +1,5 @@
 import QtQuick
+import Velk.Renderer
 
 SimpleSelectTaskItemClass {
     id: root

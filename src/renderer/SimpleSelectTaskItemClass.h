@@ -5,7 +5,7 @@
 namespace velk {
 
 /// The page that lists whatever rows its wizard gives it.
-class SimpleSelectTaskItemClass : public ListPage
+class SimpleSelectTaskItemClass : public velk::ListPage
 {
     Q_OBJECT
     QML_ELEMENT

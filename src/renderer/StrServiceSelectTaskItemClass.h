@@ -6,7 +6,7 @@
 namespace velk {
 
 /// The page of the services that the server offers for a work area.
-class StrServiceSelectTaskItemClass : public ListPage
+class StrServiceSelectTaskItemClass : public velk::ListPage
 {
     Q_OBJECT
     QML_ELEMENT

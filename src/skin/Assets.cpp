@@ -33,16 +33,16 @@ constexpr Image images[] = {
     {"Icon_Common_popups", 0xe158, "neutral"},                  // mail
     {"Icon_Inspect_minibar", 0xea60, "inspect"},                // liquor
     {"Icon_Inspect_roomstatus", 0xeb4f, "inspect"},             // meeting_room
-    {"Icon_Inspect_roomstatus0", 0xe002, "red"}, // warning
-    {"Icon_Inspect_roomstatus1", 0xe65f, "blue"}, // auto_awesome
-    {"Icon_Inspect_roomstatus2", 0xf0ff, "amber"}, // cleaning_services
-    {"Icon_Inspect_roomstatus3", 0xe644, "purple"}, // do_not_disturb_on
-    {"Icon_Inspect_roomstatus4", 0xef76, "green"}, // verified
-    {"Icon_Inspect_roomstatus5", 0xe869, "engineering"}, // build
-    {"Icon_Inspect_roomstatus6", 0xe897, "complaints"}, // lock
-    {"Icon_Inspect_roomstatus7", 0xe53a, "teal"}, // hotel
-    {"Icon_Inspect_roomstatus8", 0xea5b, "neutral"}, // hourglass_top
-    {"Icon_Inspect_roomstatus9", 0xe887, "neutral"}, // help
+    {"Icon_Inspect_roomstatus0", 0xe002, "red"},                // warning
+    {"Icon_Inspect_roomstatus1", 0xe65f, "blue"},               // auto_awesome
+    {"Icon_Inspect_roomstatus2", 0xf0ff, "amber"},              // cleaning_services
+    {"Icon_Inspect_roomstatus3", 0xe644, "purple"},             // do_not_disturb_on
+    {"Icon_Inspect_roomstatus4", 0xef76, "green"},              // verified
+    {"Icon_Inspect_roomstatus5", 0xe869, "engineering"},        // build
+    {"Icon_Inspect_roomstatus6", 0xe897, "complaints"},         // lock
+    {"Icon_Inspect_roomstatus7", 0xe53a, "teal"},               // hotel
+    {"Icon_Inspect_roomstatus8", 0xea5b, "neutral"},            // hourglass_top
+    {"Icon_Inspect_roomstatus9", 0xe887, "neutral"},            // help
     {"Icon_view_settings", 0xe8b8},                             // settings
     {"Icon_view_middle_settings", 0xe429},                      // tune
     {"Icon_construction", 0xea3c},                              // construction

@@ -1,4 +1,5 @@
 import QtQuick
+import Velk.Skin
 
 // The image that Assets holds for a role; nothing for an unknown role.
 Label {

@@ -19,7 +19,8 @@ class LayoutConstants : public QObject, private Constants
     Q_PROPERTY(int messageBoxMinHeight MEMBER messageBoxMinHeight CONSTANT)
     Q_PROPERTY(int multiLineMessageBoxMinHeight MEMBER multiLineMessageBoxMinHeight CONSTANT)
     Q_PROPERTY(int settingsItemMinHeight MEMBER settingsItemMinHeight CONSTANT)
-    Q_PROPERTY(int settingsItemScrollMaxHeightMultiplier MEMBER settingsItemScrollMaxHeightMultiplier CONSTANT)
+    Q_PROPERTY(
+        int settingsItemScrollMaxHeightMultiplier MEMBER settingsItemScrollMaxHeightMultiplier CONSTANT)
     Q_PROPERTY(int textFieldHeight MEMBER textFieldHeight CONSTANT)
     Q_PROPERTY(int listDefaultRowHeight MEMBER listDefaultRowHeight CONSTANT)
     Q_PROPERTY(int buttonWidth_240 MEMBER buttonWidth_240 CONSTANT)

@@ -1,4 +1,5 @@
 import QtQuick
+import Velk.Skin
 
 // The product's mark. It is drawn, so it is sharp at every density.
 Rectangle {

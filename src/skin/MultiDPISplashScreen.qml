@@ -1,4 +1,5 @@
 import QtQuick
+import Velk.Skin
 
 // Covers the application while it starts. The image is letterboxed: always whole, never stretched.
 Rectangle {

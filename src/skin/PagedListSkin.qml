@@ -1,5 +1,6 @@
 pragma ComponentBehavior: Bound
 import QtQuick
+import Velk.Skin
 
 PagedListSkinClass {
     id: skin
@@ -22,8 +23,8 @@ PagedListSkinClass {
         pageCount: skin.pageCount
         width: skin.width
 
-        onHeightChanged: Qt.callLater(skin.realign)
-        onWidthChanged: Qt.callLater(skin.realign)
+        onContentHeightChanged: skin.realign()
+        onContentWidthChanged: skin.realign()
 
         Repeater {
             model: skin.pageCount

@@ -11,7 +11,7 @@ void PagedListSkinClass::tapIndicator(qreal position)
     const qreal half = indicatorSize / 2.0;
     const qreal extent = (pageCount - 1) * indicatorSize + half;
     const qreal fromFirstDot = std::clamp(position, 0.0, extent) - half;
-    emit scrollToPageIndex(std::clamp(qRound(fromFirstDot / extent * pageCount), 0, pageCount - 1));
+    emit scrollToPageIndex(std::clamp(qRound(fromFirstDot / extent * pageCount), 0, pageCount - 1), true);
 }
 
 void PagedListSkinClass::realign()

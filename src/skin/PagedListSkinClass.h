@@ -38,7 +38,7 @@ public:
 
 signals:
     void changed();
-    void scrollToPageIndex(int index, bool animate = true);
+    void scrollToPageIndex(int index, bool animate);
 };
 
 } // namespace velk

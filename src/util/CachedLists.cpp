@@ -58,7 +58,8 @@ QList<OfPMSArticle> CachedLists::loadArticles()
         article.articleCode = stored->value("articleCode").toString();
         article.articleName = stored->value("articleName").toString();
         article.id = stored->value("id").toInteger();
-        if (const Long number = stored->value("articleNumber").toInteger(); number && std::in_range<int>(*number))
+        if (const Long number = stored->value("articleNumber").toInteger();
+            number && std::in_range<int>(*number))
             article.articleNumber = int(*number);
     }
     return articles;

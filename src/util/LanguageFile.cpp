@@ -25,7 +25,8 @@ QString path(const QDir &base, const QString &language)
 
 std::optional<Texts> read(const QDir &base, const QString &language)
 {
-    const auto list = Helper::readObjectFromFile(path(base, language)).value_or(amf::Value()).toExternalizable();
+    const auto list =
+        Helper::readObjectFromFile(path(base, language)).value_or(amf::Value()).toExternalizable();
     const auto lines = list && list->className() == classAlias ? list->body().toArray() : std::nullopt;
     if (!lines)
         return {};
@@ -50,7 +51,8 @@ bool write(const QDir &base, const QString &language, const QList<Text> &lines)
 
 QStringList languages(const QDir &base)
 {
-    QStringList names = QDir(base.filePath("lang")).entryList({'*' + extension}, QDir::Files | QDir::CaseSensitive);
+    QStringList names =
+        QDir(base.filePath("lang")).entryList({'*' + extension}, QDir::Files | QDir::CaseSensitive);
     for (QString &name : names)
         name.chop(extension.size());
     return names;

@@ -6,7 +6,8 @@ namespace velk {
 
 /// Which of the server's service types belongs to which work area. An area is named by its server property.
 struct ServiceTypeAssociations {
-    QList<Ref<GeneralProperty>> properties; ///< Complaints, requests, engineering; empty where the server has none.
+    QList<Ref<GeneralProperty>>
+        properties; ///< Complaints, requests, engineering; empty where the server has none.
     Ref<ArrayOf_tns2_IdBean> serviceTypes;
 
     /// Whether a task of `serviceType` belongs to the area.

@@ -26,7 +26,8 @@ VelkDPIClassification VelkDensityUtil::getRuntimeDPI()
 std::optional<double> VelkDensityUtil::getDPIScale(int applicationDpi, int deviceDpi)
 {
     const auto isClass = [](int dpi) {
-        return std::ranges::count(std::array{DPI_120, DPI_160, DPI_240, DPI_320, DPI_400, DPI_480, DPI_640}, dpi);
+        return std::ranges::count(std::array{DPI_120, DPI_160, DPI_240, DPI_320, DPI_400, DPI_480, DPI_640},
+                                  dpi);
     };
     if (!isClass(applicationDpi) || !isClass(deviceDpi))
         return {};

@@ -7,7 +7,8 @@ namespace velk {
 
 VelkSystemManager::VelkSystemManager()
     : customScale(SettingsFile::readDensityScale()),
-      m_deviceScale(VelkDensityUtil::getDPIScale(applicationDPI, VelkDensityUtil::getRuntimeDPI()).value_or(1))
+      m_deviceScale(
+          VelkDensityUtil::getDPIScale(applicationDPI, VelkDensityUtil::getRuntimeDPI()).value_or(1))
 {}
 
 } // namespace velk

@@ -5,7 +5,7 @@
 namespace velk {
 
 /// The break screen. The runner is on break for exactly as long as it is shown.
-class BreakViewClass : public LocalisableView
+class BreakViewClass : public velk::LocalisableView
 {
     Q_OBJECT
     QML_ELEMENT

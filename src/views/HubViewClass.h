@@ -6,7 +6,7 @@
 namespace velk {
 
 /// The hub of rapid response, engineering or complaints.
-class HubViewClass : public TileMenuView
+class HubViewClass : public velk::TileMenuView
 {
     Q_OBJECT
     QML_ELEMENT

@@ -5,7 +5,7 @@
 namespace velk {
 
 /// The hub of the inspection area.
-class InspectViewClass : public TileMenuView
+class InspectViewClass : public velk::TileMenuView
 {
     Q_OBJECT
     QML_ELEMENT

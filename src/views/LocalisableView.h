@@ -6,7 +6,7 @@
 namespace velk {
 
 /// The base of the client's screens.
-class LocalisableView : public View
+class LocalisableView : public velk::View
 {
     Q_OBJECT
     QML_ELEMENT

@@ -1,6 +1,7 @@
 import QtQuick
 import Velk.Components
 import Velk.Skin
+import Velk.Views
 
 // The location search in the title bar.
 Item {

@@ -34,13 +34,14 @@ void LoginViewClass::logIn()
     app.forgetLogin(); // left open by an attempt whose loading stopped
     m_attempt = std::make_unique<QObject>();
 
-    auto &chain = createChain<ChainLoginRunner>([this, username = m_username, pin = m_password](const auto &event) {
-        if (!event.result)
-            return;
-        remember(username, pin);
-        app.lastSelectedLocation.reset();
-        loadUser();
-    });
+    auto &chain =
+        createChain<ChainLoginRunner>([this, username = m_username, pin = m_password](const auto &event) {
+            if (!event.result)
+                return;
+            remember(username, pin);
+            app.lastSelectedLocation.reset();
+            loadUser();
+        });
     chain.username = m_username;
     chain.password = m_password;
     chain.loginRunner();

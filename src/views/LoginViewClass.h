@@ -6,7 +6,7 @@
 namespace velk {
 
 /// The login screen. After the login it loads what the other screens need, and gives way to the main menu.
-class LoginViewClass : public LocalisableView
+class LoginViewClass : public velk::LocalisableView
 {
     Q_OBJECT
     QML_ELEMENT

@@ -5,7 +5,7 @@
 namespace velk {
 
 /// The main menu: a tile for each area that the user's rights open, and the logout.
-class MainViewClass : public TileMenuView
+class MainViewClass : public velk::TileMenuView
 {
     Q_OBJECT
     QML_ELEMENT

@@ -27,7 +27,8 @@ QString MinibarPostingViewClass::formatGuestName(const OfOccupation &occupation)
     const Ref<OfPersonName> name = occupation.guest ? occupation.guest->personName : nullptr;
     if (!name)
         return {};
-    return Helper::joinPresent({name->salutation, Helper::joinPresent({name->lastName, name->firstName}, ", ")}, " ");
+    return Helper::joinPresent(
+        {name->salutation, Helper::joinPresent({name->lastName, name->firstName}, ", ")}, " ");
 }
 
 void MinibarPostingViewClass::build()

@@ -9,7 +9,7 @@ namespace velk {
 
 /// The wizard that posts minibar consumption: the room, the guest if there is a choice, the article and the
 /// quantity. After a posting it offers another for the same room and guest.
-class MinibarPostingViewClass : public WizardView
+class MinibarPostingViewClass : public velk::WizardView
 {
     Q_OBJECT
     QML_ELEMENT

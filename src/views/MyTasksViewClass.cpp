@@ -14,14 +14,10 @@ auto text(QString (*of)(const OfServiceRequest &))
 
 MyTasksViewClass::MyTasksViewClass()
     : m_tasks{
-        {"titleValue", text(TaskTexts::location)},
-        {"statusValue", text(TaskTexts::status)},
-        {"statusTone", text(TaskTexts::statusTone)},
-        {"descriptionValue", text(TaskTexts::description)},
-        {"personValue", text(TaskTexts::initiator)},
-        {"vipLevelValue", text(TaskTexts::vipLevel)},
-        {"assignedToValue", text(TaskTexts::assignee)},
-        {"date", text(TaskTexts::created)},
+        {"titleValue", text(TaskTexts::location)},      {"statusValue", text(TaskTexts::status)},
+        {"statusTone", text(TaskTexts::statusTone)},    {"descriptionValue", text(TaskTexts::description)},
+        {"personValue", text(TaskTexts::initiator)},    {"vipLevelValue", text(TaskTexts::vipLevel)},
+        {"assignedToValue", text(TaskTexts::assignee)}, {"date", text(TaskTexts::created)},
     }
 {
     connect(&m_tasks, &SelectionList::picked, this, &MyTasksViewClass::openDetails);
@@ -89,7 +85,8 @@ bool MyTasksViewClass::detailsReadOnly() const
 
 void MyTasksViewClass::openDetails()
 {
-    navigator().pushView(WorkArea::of(m_area).detailsLayout, TaskDetailsData{detailsReadOnly(), **m_tasks.selectedItem()});
+    navigator().pushView(WorkArea::of(m_area).detailsLayout,
+                         TaskDetailsData{detailsReadOnly(), **m_tasks.selectedItem()});
 }
 
 } // namespace velk

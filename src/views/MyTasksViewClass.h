@@ -8,7 +8,7 @@
 namespace velk {
 
 /// The open tasks of one work area: the runner's own, another attendant's, or a location's.
-class MyTasksViewClass : public LocalisableView
+class MyTasksViewClass : public velk::LocalisableView
 {
     Q_OBJECT
     QML_ELEMENT

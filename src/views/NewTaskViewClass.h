@@ -8,7 +8,7 @@
 namespace velk {
 
 /// The wizard that raises a task or a complaint: where, what, and any details.
-class NewTaskViewClass : public WizardView
+class NewTaskViewClass : public velk::WizardView
 {
     Q_OBJECT
     QML_ELEMENT

@@ -28,7 +28,9 @@ constexpr Kind newPopup{MobileNotifier::NOTIFICATION_CODE_POPUP, "str.popups.new
 void onPush(VelkMobileApp &app, const SocketDataEvent &event)
 {
     const auto text = [&](const char *key) { return app.strings().getText(key); };
-    const auto showBox = [&](const Kind &kind) { MessageBoxClass::open(text("information.title"), text(kind.titleKey)); };
+    const auto showBox = [&](const Kind &kind) {
+        MessageBoxClass::open(text("information.title"), text(kind.titleKey));
+    };
 
     if (Device::current().os.contains("Windows"))
         return showBox(newPopup);

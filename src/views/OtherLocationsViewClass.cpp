@@ -8,7 +8,8 @@ void OtherLocationsViewClass::build()
 {
     setTitle(strings().getText("stapp.rr.otherlocations.title"));
     m_choice = &addPage<SimpleSelectTaskItemClass>("velk.page.choice");
-    m_choice->setRows({{strings().getText("pda.w19"), "attendant"}, {strings().getText("pda.w41"), "location"}});
+    m_choice->setRows(
+        {{strings().getText("pda.w19"), "attendant"}, {strings().getText("pda.w41"), "location"}});
     m_attendant = &addPage<AttendantSelectTaskItemClass>("pda.w70");
 }
 
@@ -32,7 +33,8 @@ void OtherLocationsViewClass::doFinishWizard()
         const auto [name, id] = *m_attendant->list()->selectedItem();
         data = {.taskType = ChainLoadTasks::TASKS_ATTENDANT, .attendant = name, .attendantId = id};
     } else {
-        data = {.taskType = ChainLoadTasks::TASKS_LOCATION, .location = m_location->list()->selectedItem()->name};
+        data = {.taskType = ChainLoadTasks::TASKS_LOCATION,
+                .location = m_location->list()->selectedItem()->name};
     }
     navigator().pushView(*AvailableClasses::find(WorkArea::of(m_area).myTasks.className), data);
 }

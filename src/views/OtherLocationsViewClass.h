@@ -8,7 +8,7 @@
 namespace velk {
 
 /// The wizard that opens the tasks of another attendant or of a location: which of the two, and then whose.
-class OtherLocationsViewClass : public WizardView
+class OtherLocationsViewClass : public velk::WizardView
 {
     Q_OBJECT
     QML_ELEMENT

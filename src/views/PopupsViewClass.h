@@ -7,7 +7,7 @@
 namespace velk {
 
 /// The runner's pop-up messages, which are the same in every area.
-class PopupsViewClass : public LocalisableView
+class PopupsViewClass : public velk::LocalisableView
 {
     Q_OBJECT
     QML_ELEMENT

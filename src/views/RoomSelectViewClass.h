@@ -5,7 +5,7 @@
 namespace velk {
 
 /// Room mode's one-page wizard: it enters a room, and puts the inspection hub in its own place.
-class RoomSelectViewClass : public WizardView
+class RoomSelectViewClass : public velk::WizardView
 {
     Q_OBJECT
     QML_ELEMENT

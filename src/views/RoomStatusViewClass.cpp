@@ -8,8 +8,9 @@ void RoomStatusViewClass::build()
 {
     setTitle(strings().getText("mobile.inspect.roomstatus.title"));
     if (!app.settings.roomStatsEnabled) {
-        m_location = app.settings.broadbandMode ? &addPage<LocationSelectWithRoomStatusTaskItemClass>("pda.w71")
-                                                : &addPage<LocationSelectTaskItemClass>("pda.w71");
+        m_location = app.settings.broadbandMode
+                         ? &addPage<LocationSelectWithRoomStatusTaskItemClass>("pda.w71")
+                         : &addPage<LocationSelectTaskItemClass>("pda.w71");
         m_location->bookableLocations = true;
     }
     m_status = &addPage<RoomStatusSelectTaskItemClass>("pda.w72");

@@ -6,7 +6,7 @@
 namespace velk {
 
 /// The wizard that sets a room's status. In room mode it does not ask which room.
-class RoomStatusViewClass : public WizardView
+class RoomStatusViewClass : public velk::WizardView
 {
     Q_OBJECT
     QML_ELEMENT

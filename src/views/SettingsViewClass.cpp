@@ -25,7 +25,8 @@ QString getDataRefreshNameForValue(int minutes)
 {
     if (minutes < 1)
         return text("global.never");
-    return QString::number(minutes) + ' ' + text(minutes == 1 ? "global.period.minute" : "global.period.minutes");
+    return QString::number(minutes) + ' '
+           + text(minutes == 1 ? "global.period.minute" : "global.period.minutes");
 }
 
 void updateLanguages()
@@ -37,11 +38,12 @@ void updateLanguages()
     strings.removeEventListener(UpdateLanguagesEvent::EVENT_DONE, listener);
 
     const QPointer busyBox(&BusyBoxClass::open(text("admin.common.msg.loading")));
-    strings.addEventListener<UpdateLanguagesEvent>(UpdateLanguagesEvent::EVENT_DONE, listener, [busyBox](const auto &event) {
-        if (busyBox)
-            busyBox->close();
-        MessageBoxClass::open(text("global.languages.update"), outcomeText(event.error));
-    });
+    strings.addEventListener<UpdateLanguagesEvent>(
+        UpdateLanguagesEvent::EVENT_DONE, listener, [busyBox](const auto &event) {
+            if (busyBox)
+                busyBox->close();
+            MessageBoxClass::open(text("global.languages.update"), outcomeText(event.error));
+        });
     strings.updateLanguages();
 }
 
@@ -85,7 +87,8 @@ void SettingsViewClass::addRows()
               postingTypes[settings.minibarPostingType != 0].label);
     addYesNo(Advanced, "velk.settings.broadbandmode", settings.broadbandMode);
     addYesNo(Advanced, "velk.settings.roommode", settings.roomStatsEnabled);
-    connect(&addRow<SettingsItemSimpleClass>(Basic, "global.languages.update", text("global.languages.update.click")),
+    connect(&addRow<SettingsItemSimpleClass>(Basic, "global.languages.update",
+                                             text("global.languages.update.click")),
             &SettingsItem::click, this, &SettingsViewClass::askToUpdateLanguages);
     connect(&addRow<SettingsItemSimpleClass>(Basic, "global.advancedsettings", text("global.action.show")),
             &SettingsItem::click, this, &SettingsViewClass::askForSettingsPin);
@@ -159,9 +162,11 @@ void SettingsViewClass::addScale()
 
 void SettingsViewClass::addVersion()
 {
-    const QString version = text("mobile.global.title") + " v" + Helper::insertTexts(Constants::currentVersion, text("pda.w38"));
+    const QString version =
+        text("mobile.global.title") + " v" + Helper::insertTexts(Constants::currentVersion, text("pda.w38"));
     auto &row = addRow<SettingsItemSimpleScrollClass>(
-        Group::Basic, "global.version", Helper::joinPresent({version, Constants::companyInfo(), Constants::zavUrl()}, "\r\n"));
+        Group::Basic, "global.version",
+        Helper::joinPresent({version, Constants::companyInfo(), Constants::zavUrl()}, "\r\n"));
     row.setClickable(!Constants::zavUrl().isEmpty());
     connect(&row, &SettingsItem::click, this, [this] {
         QuestionBoxClass::ask(text("global.prompt.openurl")).whenAccepted(this, [] {

@@ -6,7 +6,7 @@
 namespace velk {
 
 /// The settings screen. Its rows are filled from the settings, and written back and saved when it is left.
-class SettingsViewClass : public LocalisableView
+class SettingsViewClass : public velk::LocalisableView
 {
     Q_OBJECT
     QML_ELEMENT

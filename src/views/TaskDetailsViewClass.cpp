@@ -13,7 +13,9 @@ namespace {
 
 QList<Choice> nextStates(int state)
 {
-    const auto choice = [](const char *key, int next) { return Choice{Localisation::getInstance().getText(key), next}; };
+    const auto choice = [](const char *key, int next) {
+        return Choice{Localisation::getInstance().getText(key), next};
+    };
     const Choice reject = choice("pda.w35", Constants::SERVICEREQUESTITEM_STATE_REJECTED);
     switch (state) {
     case Constants::SERVICEREQUESTITEM_STATE_SUBMITTED:
@@ -62,7 +64,8 @@ void TaskDetailsViewClass::onViewActivate()
         .setClickable(false);
 
     m_statusItem->setValueOnListSelect = false;
-    connect(m_statusItem, &SettingsItemSelectClass::listClosed, this, &TaskDetailsViewClass::onStatusItemSelected);
+    connect(m_statusItem, &SettingsItemSelectClass::listClosed, this,
+            &TaskDetailsViewClass::onStatusItemSelected);
     refreshStatusItem(task.state);
 }
 
@@ -101,7 +104,8 @@ void TaskDetailsViewClass::onStatusItemSelected(const Choice &picked)
         return;
     }
 
-    auto &satisfaction = addExtraRow(box, "reporting.mis.type.serviceSatisfaction.title", app.strSatisfactions);
+    auto &satisfaction =
+        addExtraRow(box, "reporting.mis.type.serviceSatisfaction.title", app.strSatisfactions);
     auto &compensation = addExtraRow(box, "global.compensation", app.strCompensations);
     box.whenAccepted(this, [this, &box, &satisfaction, &compensation, status] {
         auto &chain = createChange<ChainChangeTaskStatus3>(status, box.value);

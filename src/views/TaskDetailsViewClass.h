@@ -7,8 +7,9 @@
 
 namespace velk {
 
-/// One task in full. Its status row moves it on, and shows the new state only once the server has accepted it.
-class TaskDetailsViewClass : public LocalisableView
+/// One task in full. Its status row moves it on, and shows the new state only once the server has accepted
+/// it.
+class TaskDetailsViewClass : public velk::LocalisableView
 {
     Q_OBJECT
     QML_ELEMENT

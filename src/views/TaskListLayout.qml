@@ -1,6 +1,7 @@
 import QtQuick
 import Velk.Components
 import Velk.Renderer
+import Velk.Views
 
 MyTasksViewClass {
     id: view

@@ -2,6 +2,7 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import Velk.Components
 import Velk.Skin
+import Velk.Views
 
 // The tiles of a menu: two columns upright, as many as fit on its side.
 Scroller {

@@ -5,7 +5,8 @@
 namespace velk {
 
 TileMenuView::TileMenuView()
-    : m_tiles{{"iconRole", &Tile::icon}, {"label", [](const Tile &tile) { return strings().getText(tile.labelKey); }}}
+    : m_tiles{{"iconRole", &Tile::icon},
+              {"label", [](const Tile &tile) { return strings().getText(tile.labelKey); }}}
 {
     connect(&m_tiles, &SelectionList::picked, this, [this] {
         const Tile tile = *m_tiles.selectedItem();

@@ -7,7 +7,7 @@
 namespace velk {
 
 /// A screen of tiles: the main menu, or the hub of a work area.
-class TileMenuView : public LocalisableView
+class TileMenuView : public velk::LocalisableView
 {
     Q_OBJECT
     QML_ELEMENT

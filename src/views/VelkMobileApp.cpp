@@ -17,7 +17,8 @@ VelkMobileApp::VelkMobileApp()
     News::listen(*this);
 
     fileRefreshTimer.setInterval(std::chrono::hours(Constants::FILES_AUTOREFRESH_HOURS));
-    fileRefreshTimer.callOnTimeout(this, [this] { Chain::create<ChainRefreshFiles>(this, [](const auto &) {}).start(); });
+    fileRefreshTimer.callOnTimeout(
+        this, [this] { Chain::create<ChainRefreshFiles>(this, [](const auto &) {}).start(); });
 
     connect(&m_keys, &HardwareKeys::back, this, &VelkMobileApp::onBackKey);
     connect(&m_keys, &HardwareKeys::menu, this, &VelkMobileApp::onMenuKey);

@@ -1,6 +1,7 @@
 import QtQuick
 import Velk.Components
 import Velk.Skin
+import Velk.Views
 
 // What every wizard is made of: the paged list, the button bar, and the search in the action bar.
 Item {

@@ -9,12 +9,12 @@ namespace velk {
 
 /// The frame of every wizard: pages that move only by Back and Next, with Finish on the last.
 /// A wizard says its pages and what Finish does.
-class WizardView : public LocalisableView
+class WizardView : public velk::LocalisableView
 {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("A base class")
-    Q_PROPERTY(QObjectList pages READ pages NOTIFY pagesChanged)
+    Q_PROPERTY(QQmlListProperty<velk::WizardPage> pages READ pages NOTIFY pagesChanged)
     Q_PROPERTY(int currentIndex READ currentIndex NOTIFY changed)
     Q_PROPERTY(bool requestUnderWay READ requestUnderWay NOTIFY changed)
     Q_PROPERTY(bool canGoBack READ canGoBack NOTIFY changed)
@@ -24,7 +24,7 @@ class WizardView : public LocalisableView
     Q_PROPERTY(bool numericSearch READ numericSearch CONSTANT)
 
 public:
-    QObjectList pages() const { return {m_pages.begin(), m_pages.end()}; }
+    QQmlListProperty<WizardPage> pages() { return {this, &m_pages}; }
     int currentIndex() const { return m_currentIndex; }
     /// Until its own request is answered a wizard takes no input, even if the back key has closed the busy
     /// box. A second tap on Finish would charge a guest twice.
@@ -54,7 +54,8 @@ protected:
 
     /// Adds a page at `index`, by default after the others.
     template <class Page>
-    Page &addPage(const QString &titleKey, qsizetype index = -1, const std::function<void(Page &)> &prepare = {})
+    Page &addPage(const QString &titleKey, qsizetype index = -1,
+                  const std::function<void(Page &)> &prepare = {})
     {
         Page &page = Layout::create<Page>(QString("Renderer/") + Page::layout, *this, [&](Page &page) {
             page.title = strings().getText(titleKey);

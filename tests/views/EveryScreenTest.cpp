@@ -58,8 +58,10 @@ private:
             const QDir folder(directory + '/' + QTest::currentDataTag());
             QVERIFY(folder.mkpath(".") && h.window().grabWindow().save(folder.filePath(name + ".png")));
         }
-        QQuickItem *top = h.app().navigator->viewMenuOpen() ? h.item("settings")->parentItem() : h.app().navigator->parentItem();
-        inspect(h.boxCount() ? h.app().popUps->boxes().last() : top, h.window().contentItem()->boundingRect());
+        QQuickItem *top = h.app().navigator->viewMenuOpen() ? h.item("settings")->parentItem()
+                                                            : h.app().navigator->parentItem();
+        inspect(h.boxCount() ? h.app().popUps->boxes().last() : top,
+                h.window().contentItem()->boundingRect());
     }
 
     static QString text(const char *key) { return Localisation::getInstance().getText(key); }
@@ -72,7 +74,7 @@ private:
         look(h, "settings");
         h.tap(text("global.appscale"));
         look(h, "scale");
-        h.tap({"btnPlus", "btnOk"});
+        h.tap({"btnAutomatic", "btnPlus", "btnOk"});
         look(h, "message");
         h.tap({"btnOk", text("global.advancedsettings")});
         h.type(Handheld::settingsPin);
@@ -118,7 +120,8 @@ private:
         look(h, "messages");
         h.tap({"logoButton", text("mobile.complaints.title")});
         look(h, "hub-complaints");
-        h.tap({text("mobile.cp.mycomplaints.title"), text("str.service.status.accepted"), text("global.status"), text("pda.w9")});
+        h.tap({text("mobile.cp.mycomplaints.title"), text("str.service.status.accepted"),
+               text("global.status"), text("pda.w9")});
         look(h, "comment-complaint");
         h.tap({"btnCancel", "logoButton", text("pda.w60"), "btnOk"});
         h.waitIdle();
@@ -181,7 +184,8 @@ private slots:
         for (const char *language : {"EN", "DE"}) {
             for (const int scale : {50, 100, 150}) {
                 QTest::addRow("%s-%d-portrait", language, scale) << language << scale << Handheld::portrait;
-                QTest::addRow("%s-%d-landscape", language, scale) << language << scale << Handheld::portrait.transposed();
+                QTest::addRow("%s-%d-landscape", language, scale)
+                    << language << scale << Handheld::portrait.transposed();
             }
         }
     }

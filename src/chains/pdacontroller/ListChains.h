@@ -6,10 +6,14 @@
 
 namespace velk {
 
-using ChainedLoadLocationsCompleteEvent = ReplyEvent<"onChainedLoadLocationsCompleteEvent", ArrayOf_soapenc_string>;
-using ChainedLoadPMSArticlesCompleteEvent = ReplyEvent<"onChainedLoadPMSArticlesCompleteEvent", ArrayOf_tns2_OfPMSArticle>;
-using ChainedLoadAvailableRoomStatusesCompleteEvent = ReplyEvent<"onChainedLoadAvailableRoomStatusesCompleteEvent", ArrayOf_soapenc_string>;
-using ChainedLoadLoggedOnUsersCompleteEvent = ReplyEvent<"onChainedLoadLoggedOnUsersCompleteEvent", ArrayOf_soapenc_string>;
+using ChainedLoadLocationsCompleteEvent =
+    ReplyEvent<"onChainedLoadLocationsCompleteEvent", ArrayOf_soapenc_string>;
+using ChainedLoadPMSArticlesCompleteEvent =
+    ReplyEvent<"onChainedLoadPMSArticlesCompleteEvent", ArrayOf_tns2_OfPMSArticle>;
+using ChainedLoadAvailableRoomStatusesCompleteEvent =
+    ReplyEvent<"onChainedLoadAvailableRoomStatusesCompleteEvent", ArrayOf_soapenc_string>;
+using ChainedLoadLoggedOnUsersCompleteEvent =
+    ReplyEvent<"onChainedLoadLoggedOnUsersCompleteEvent", ArrayOf_soapenc_string>;
 
 /// Loads the locations, four texts each.
 class ChainLoadLocations : public CallChain<ChainedLoadLocationsCompleteEvent>

@@ -22,7 +22,8 @@ QString ChainLoginRunner::busyText() const
 RequestChain::Token ChainLoginRunner::call()
 {
     const QString digest = QCryptographicHash::hash(password.toUtf8(), QCryptographicHash::Md5).toHex();
-    return app.pdaServiceClient().loginRunner(username, digest, ipAddress ? ipAddress : Helper::getLocalIpAddress());
+    return app.pdaServiceClient().loginRunner(username, digest,
+                                              ipAddress ? ipAddress : Helper::getLocalIpAddress());
 }
 
 void ChainLoginRunner::onSuccess()

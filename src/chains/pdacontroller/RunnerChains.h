@@ -6,7 +6,8 @@
 
 namespace velk {
 
-using ChainedLoginRunnerCompleteEvent = ReplyEvent<"onChainedLoginRunnerCompleteEvent", ArrayOf_soapenc_string>;
+using ChainedLoginRunnerCompleteEvent =
+    ReplyEvent<"onChainedLoginRunnerCompleteEvent", ArrayOf_soapenc_string>;
 using ChainedLogoutRunnerCompleteEvent = ReplyEvent<"onChainedLogoutRunnerCompleteEvent", Status>;
 using ChainedRunnerBreakCompleteEvent = ReplyEvent<"onChainedRunnerBreakCompleteEvent", Status>;
 

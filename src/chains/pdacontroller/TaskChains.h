@@ -7,7 +7,8 @@
 
 namespace velk {
 
-using ChainedLoadTasksCompleteEvent = ReplyEvent<"onChainedLoadTasksCompleteEvent", ArrayOf_tns2_OfServiceRequest>;
+using ChainedLoadTasksCompleteEvent =
+    ReplyEvent<"onChainedLoadTasksCompleteEvent", ArrayOf_tns2_OfServiceRequest>;
 using ChainedNewTaskCompleteEvent = ReplyEvent<"onChainedNewTaskCompleteEvent", Status>;
 using ChainedChangeTaskStatusCompleteEvent = ReplyEvent<"onChainedChangeTaskStatusCompleteEvent", Status>;
 using ChainedLoadPopupsCompleteEvent = ReplyEvent<"onChainedLoadPopupsCompleteEvent", ArrayOf_soapenc_string>;

@@ -9,7 +9,8 @@ namespace velk {
 using ChainedGetUserCompleteEvent = ReplyEvent<"onChainedGetUserCompleteEvent", OfUser>;
 using ChainedGetOfRoomCompleteEvent = ReplyEvent<"onChainedGetOfRoomCompleteEvent", OfRoom>;
 using ChainedSetRoomStateCompleteEvent = ReplyEvent<"onChainedSetRoomStateCompleteEvent", Status>;
-using ChainedGetOccupationsByRoomIdCompleteEvent = ReplyEvent<"onChainedGetOccupationsByRoomIdCompleteEvent", ArrayOf_tns2_OfOccupation>;
+using ChainedGetOccupationsByRoomIdCompleteEvent =
+    ReplyEvent<"onChainedGetOccupationsByRoomIdCompleteEvent", ArrayOf_tns2_OfOccupation>;
 using ChainedPostConsumption2CompleteEvent = ReplyEvent<"onChainedPostConsumption2CompleteEvent", Status>;
 
 /// Loads a user with their rights.

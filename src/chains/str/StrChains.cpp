@@ -16,8 +16,8 @@ RequestChain::Token ChainLoadSatisfactions::call()
 
 RequestChain::Token ChainLoadServiceOptions::call()
 {
-    return app.appStrClient().getAssignedToFieldOptions(assignedToField, departmentId, subDepartmentId, staffId,
-                                                        serviceTypeId, serviceId);
+    return app.appStrClient().getAssignedToFieldOptions(assignedToField, departmentId, subDepartmentId,
+                                                        staffId, serviceTypeId, serviceId);
 }
 
 } // namespace velk

@@ -6,9 +6,12 @@
 
 namespace velk {
 
-using ChainedLoadCompensationsCompleteEvent = ReplyEvent<"onChainedLoadCompensationsCompleteEvent", ArrayOf_tns2_IdBean>;
-using ChainedLoadSatisfactionsCompleteEvent = ReplyEvent<"onChainedLoadSatisfactionsCompleteEvent", ArrayOf_tns2_IdBean>;
-using ChainedLoadServiceOptionsCompleteEvent = ReplyEvent<"onChainedLoadServiceOptionsCompleteEvent", ArrayOfArrayOf_tns2_IdBean>;
+using ChainedLoadCompensationsCompleteEvent =
+    ReplyEvent<"onChainedLoadCompensationsCompleteEvent", ArrayOf_tns2_IdBean>;
+using ChainedLoadSatisfactionsCompleteEvent =
+    ReplyEvent<"onChainedLoadSatisfactionsCompleteEvent", ArrayOf_tns2_IdBean>;
+using ChainedLoadServiceOptionsCompleteEvent =
+    ReplyEvent<"onChainedLoadServiceOptionsCompleteEvent", ArrayOfArrayOf_tns2_IdBean>;
 
 /// Loads what a complaining guest can be given.
 class ChainLoadCompensations : public CallChain<ChainedLoadCompensationsCompleteEvent>

@@ -1,4 +1,5 @@
 import QtQuick
+import Velk.Components
 import Velk.Skin
 
 BusyBoxClass {
@@ -39,7 +40,7 @@ BusyBoxClass {
                 width: track.width / 4
                 x: progress * (track.width - width)
 
-                NumberAnimation on progress {
+                NumberAnimation on progress  {
                     duration: 1600
                     easing.type: Easing.SineCurve
                     from: 0

@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Templates as T
+import Velk.Components
 import Velk.Skin
 
 MultiLineInputQueryClass {

@@ -1,3 +1,5 @@
+import Velk.Components
+
 SettingsItemSimpleClass {
     id: root
 

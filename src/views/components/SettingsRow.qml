@@ -1,4 +1,5 @@
 import QtQuick
+import Velk.Components
 import Velk.Skin
 
 // The face of a settings row: its title over its value, and an arrow while it can be tapped.

@@ -81,7 +81,8 @@ QStringList Finger::textsIn(QQuickItem *root)
 QQuickItem *Finger::control(const QString &name) const
 {
     return first(itemsIn(window().contentItem()), [&](QQuickItem *item) {
-        return item->isEnabled() && (item->objectName() == name || (isLabelWith(item, name) && isInButton(item)));
+        return item->isEnabled()
+               && (item->objectName() == name || (isLabelWith(item, name) && isInButton(item)));
     });
 }
 
@@ -180,7 +181,8 @@ void Finger::tabTo(const QString &name)
         settle();
         QQuickItem *target = control(name);
         QQuickItem *focused = window().activeFocusItem();
-        const bool isControl = focused && (focused->inherits("QQuickAbstractButton") || focused->inherits("QQuickListView"));
+        const bool isControl =
+            focused && (focused->inherits("QQuickAbstractButton") || focused->inherits("QQuickListView"));
         if (target && (target == focused || (isControl && focused->isAncestorOf(target))))
             return true;
         if (target)

@@ -114,7 +114,9 @@ void Handheld::waitIdle()
 
 QStringList Handheld::box()
 {
-    const auto isOpen = [this] { return boxCount() > 0 && !qobject_cast<BusyBoxClass *>(app().popUps->boxes().last()); };
+    const auto isOpen = [this] {
+        return boxCount() > 0 && !qobject_cast<BusyBoxClass *>(app().popUps->boxes().last());
+    };
     if (!waitUntil(isOpen, "a box"))
         return {{}, {}};
     settle();
@@ -137,7 +139,8 @@ void Handheld::waitForCalls(const QString &operation, qsizetype count)
 void Handheld::waitForChains()
 {
     const auto isChain = [](QObject *child) { return dynamic_cast<Chain *>(child); };
-    waitUntil([&] { return std::ranges::none_of(app().popUps->children(), isChain); }, "the chains to complete");
+    waitUntil([&] { return std::ranges::none_of(app().popUps->children(), isChain); },
+              "the chains to complete");
     settle();
 }
 
