@@ -38,7 +38,7 @@ Rectangle {
             leftPadding: Theme.margin
             maximumLineCount: frame.titleLines
             minimumPixelSize: Theme.smallSize - 2
-            padding: 15
+            padding: 13
             rightPadding: Theme.margin
             text: frame.title
             width: parent.width

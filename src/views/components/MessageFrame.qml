@@ -13,6 +13,6 @@ BoxFrame {
         anchors.bottomMargin: Theme.buttonBarHeight
         anchors.fill: parent
         objectName: "message"
-        padding: Theme.margin
+        padding: 18
     }
 }

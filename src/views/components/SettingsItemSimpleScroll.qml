@@ -22,7 +22,7 @@ SettingsItemSimpleScrollClass {
             id: text
 
             height: row.height - y - 10
-            padding: 5
+            padding: 4
             text: root.value
             width: row.textWidth
             y: row.titleHeight

@@ -35,12 +35,17 @@ QList<QQuickItem *> rowsOf(QQuickItem *list)
     return rows;
 }
 
+QPointF centreOf(const QQuickItem *item)
+{
+    return {item->width() / 2, item->height() / 2};
+}
+
 void scrollIntoView(QQuickItem *item)
 {
     for (QQuickItem *area = item->parentItem(); area; area = area->parentItem()) {
         if (!area->inherits("QQuickFlickable"))
             continue;
-        const qreal y = item->mapToItem(area, item->boundingRect().center()).y();
+        const qreal y = item->mapToItem(area, centreOf(item)).y();
         if (y < 0 || y >= area->height())
             area->setProperty("contentY", area->property("contentY").toReal() + y - area->height() / 2);
     }
@@ -122,11 +127,6 @@ void Finger::settle()
     QCoreApplication::sendEvent(&window(), &frame);
 }
 
-QPoint Finger::centreOf(const QQuickItem *item)
-{
-    return item->mapToScene(item->boundingRect().center()).toPoint();
-}
-
 void Finger::tap(const QString &name)
 {
     const auto isThere = [&] {
@@ -150,7 +150,7 @@ void Finger::tapOn(QQuickItem *item)
     QVERIFY(item);
     settle();
     scrollIntoView(item);
-    QTest::mouseClick(&window(), Qt::LeftButton, {}, centreOf(item));
+    QTest::mouseClick(&window(), Qt::LeftButton, {}, item->mapToScene(centreOf(item)).toPoint());
     settle();
 }
 

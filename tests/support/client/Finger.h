@@ -46,7 +46,6 @@ protected:
     ~Finger() = default;
 
     virtual QQuickWindow &window() const = 0;
-    static QPoint centreOf(const QQuickItem *item);
 };
 
 } // namespace velk::test

@@ -93,16 +93,31 @@ QString Handheld::screen() const
     return QString(type->className()).remove("velk::").remove("Class");
 }
 
-QList<QStringList> Handheld::rows() const
+QList<QQuickItem *> Handheld::rowItems() const
 {
-    QList<QStringList> rows;
+    QList<QQuickItem *> rows;
     for (QQuickItem *list : itemsIn(&app(), "QQuickListView")) {
-        if (!list->isEnabled())
-            continue;
-        for (QQuickItem *row : itemsIn(list, "QQuickAbstractButton"))
-            rows.append(textsIn(row));
+        if (list->isEnabled())
+            rows += itemsIn(list, "QQuickAbstractButton");
     }
     return rows;
+}
+
+Table Handheld::rows() const
+{
+    Table rows;
+    for (QQuickItem *row : rowItems())
+        rows.append(textsIn(row));
+    return rows;
+}
+
+QString Handheld::selectedRow() const
+{
+    for (const QQuickItem *row : rowItems()) {
+        if (row->property("selected").toBool())
+            return row->property("text").toString();
+    }
+    return {};
 }
 
 void Handheld::waitIdle()

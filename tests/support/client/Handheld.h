@@ -2,11 +2,15 @@
 
 #include "components/LocalisablePopupBox.h"
 #include "demo-hotel/DemoHotel.h"
+#include "domain/SettingsFile.h"
 #include "support/client/Finger.h"
 #include "support/desktop/TemporaryStorage.h"
 #include "views/ApplicationWindow.h"
 
 namespace velk::test {
+
+/// The arguments of several calls, or the texts of several rows.
+using Table = QList<QStringList>;
 
 /// The whole client on a fresh device, with a demo hotel of its own on loopback. Any warning fails the test.
 ///
@@ -44,7 +48,9 @@ public:
     /// What the screen shows.
     QStringList texts() const { return textsIn(app().navigator->activeView()); }
     /// What each row in view shows, of the list that takes input.
-    QList<QStringList> rows() const;
+    Table rows() const;
+    /// What the selected row of that list shows; empty if none is in view.
+    QString selectedRow() const;
 
     qsizetype boxCount() const { return app().popUps->boxes().size(); }
     /// Waits until no chain is waiting for the hotel behind a busy box.
@@ -59,6 +65,8 @@ public:
     void waitForChains();
 
 private:
+    QList<QQuickItem *> rowItems() const;
+
     std::unique_ptr<ApplicationWindow> m_window;
 };
 

@@ -1,0 +1,230 @@
+#include "platform/Device.h"
+#include "support/client/Handheld.h"
+#include "support/desktop/NotificationServer.h"
+#include "util/CachedLists.h"
+
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QTest>
+
+using namespace velk;
+using namespace velk::test;
+
+class ApplicationTest : public QObject
+{
+    Q_OBJECT
+
+private:
+    /// Pushes a code as the server does, and waits until the client has read it.
+    static void push(Handheld &h, char code)
+    {
+        QObject listener;
+        bool read = false;
+        h.app().serverSocket.addEventListener(SocketDataEvent::EVENT_DATA, &listener,
+                                              [&](const Event &) { read = true; });
+        QTcpSocket socket;
+        socket.connectToHost(QHostAddress::LocalHost, h.app().serverSocket.listeningPort());
+        socket.putChar(code);
+        h.waitUntil([&] { return read; }, "the push");
+    }
+
+private slots:
+    void theSplashTakesNoInput()
+    {
+        Handheld h;
+        h.stored.reset();
+        h.start({{"splashScreenMinimumDisplayTime", 3'600'000}});
+        h.back();
+        h.tapOn(h.item("btnCancel"));
+        QVERIFY(h.item("splash") && !h.exited && h.boxCount() == 1);
+    }
+
+    void aFirstStartAsksForAgreement()
+    {
+        Handheld h;
+        h.restart();
+        QCOMPARE(h.answer("No")[0], "End-user agreement");
+        QVERIFY(h.exited);
+        h.restart();
+        h.back();
+        QVERIFY(h.exited);
+
+        h.restart();
+        h.tap("Yes");
+        QVERIFY(!h.exited && h.screen() == "SettingsView" && h.shows("localhost"));
+        h.back();
+        h.restart(); // agreed, but still without a user name
+        QVERIFY(h.boxCount() == 0 && h.screen() == "SettingsView" && !h.shows("localhost"));
+    }
+
+    void exitLogsOffWhateverTheServerSays()
+    {
+        Handheld h;
+        h.start();
+        h.tap({"actionButton", "Exit", "Yes"});
+        QVERIFY(h.exited && h.hotel.calls().isEmpty());
+
+        h.restart();
+        h.logIn();
+        h.hotel.failNext("logoffRunner", demo::Mishap::ServerError);
+        h.press(Qt::Key_Menu);
+        h.tap({"Exit", "Yes"});
+        QVERIFY(!h.exited);
+        h.waitForChains();
+        QVERIFY(h.exited && h.boxCount() == 0);
+        QCOMPARE(h.hotel.callsOf("logoffRunner"), Table{{Handheld::staffId}});
+    }
+
+    void onlyADesktopMayCloseTheWindow()
+    {
+        Handheld h;
+        h.start();
+        Device::current().runtimeType = "Mobile";
+        QVERIFY(!h.window().close() && !h.exited);
+        Device::current().runtimeType = "Desktop";
+        QVERIFY(h.window().close() && h.exited);
+    }
+
+    void theDailyTimerRefreshesTheFiles()
+    {
+        Handheld h;
+        h.start();
+        QVERIFY(!h.app().fileRefreshTimer.isActive());
+        h.logIn();
+        QVERIFY(h.app().fileRefreshTimer.isActive() && h.app().fileRefreshTimer.interval() == 86'400'000);
+
+        h.hotel.data().rooms = {{1, "Only room"}};
+        QTimerEvent tick(h.app().fileRefreshTimer.timerId());
+        QCoreApplication::sendEvent(&h.app().fileRefreshTimer, &tick);
+        h.waitForChains();
+        QVERIFY(CachedLists::loadLocations().value(0) == "Only room" && h.app().fileRefreshTimer.isActive());
+    }
+
+    void theClientRunsWithoutItsPushPort()
+    {
+        QTcpServer occupant;
+        QVERIFY(occupant.listen(QHostAddress::AnyIPv4));
+        Handheld h;
+        h.start({{"pushPort", occupant.serverPort()}});
+        h.logIn();
+        QCOMPARE(h.app().serverSocket.listeningPort(), 0);
+    }
+
+    void aTapOnANotificationOpensItsList()
+    {
+        const PrivateBus bus;
+        NotificationServer desktop(bus);
+        Handheld h;
+        h.logIn();
+        push(h, 3);
+        push(h, 2);
+        h.hotel.sendTask(
+            {6000, h.hotel.data().areas[0].serviceType.name, "Umbrella", "", "Lobby", demo::Task::Sent, 301});
+        h.waitUntil([&] { return desktop.shown.size() == 2; }, "two notifications");
+        QCOMPARE(desktop.posts[0].title, "You have a new message");
+        QCOMPARE(desktop.posts[1].title, "You have a new task");
+        QVERIFY(desktop.posts[1].actions.contains("Show") && h.boxCount() == 0);
+
+        h.tap({"Break", "Yes"});
+        h.waitIdle();
+        desktop.tap(desktop.posts[1].id);
+        h.waitUntil([&] { return h.shows("Umbrella") && desktop.shown.isEmpty() && desktop.badge == 0; },
+                    "the task");
+        h.waitForChains();
+        QVERIFY(!h.hotel.data().runner(301)->onBreak); // its screen is covered
+
+        push(h, 2);
+        h.waitUntil([&] { return desktop.shown.size() == 1; }, "a notification");
+        h.tap({"logoButton", "Complaints", "Messages"});
+        h.waitUntil([&] { return desktop.shown.isEmpty(); }, "the list to take its notification back");
+    }
+
+    void aNotificationMayComeAtAnyMoment()
+    {
+        const PrivateBus bus;
+        NotificationServer desktop(bus);
+        Handheld h;
+        h.start();
+        h.tap({"settingsLabel", "Language", "DE", "Display scale"});
+        push(h, 2);
+        h.waitUntil([&] { return !desktop.shown.isEmpty(); }, "a notification");
+        desktop.tap(desktop.posts[0].id);
+        h.waitUntil([&] { return h.screen() == "PopupsView"; }, "the messages");
+        h.settle();
+        // The settings are saved, the box of their screen is gone with it, and nobody is logged in.
+        QVERIFY(h.title() == "Nachrichten" && h.boxCount() == 0 && h.hotel.calls().isEmpty());
+    }
+
+    void otherSystemsShowABox_data()
+    {
+        QTest::addColumn<QString>("system");
+        QTest::addColumn<int>("code");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("Windows, task") << "Windows 11" << 1 << "You have a new message";
+        QTest::newRow("Windows, nonsense") << "Windows 11" << 9 << "You have a new message";
+        QTest::newRow("iOS, task") << "iOS" << 1 << "You have a new task";
+        QTest::newRow("iOS, address") << "iOS" << 3 << "You have a new message";
+        QTest::newRow("iOS, nonsense") << "iOS" << 9 << "";
+    }
+
+    void otherSystemsShowABox()
+    {
+        QFETCH(QString, system);
+        QFETCH(int, code);
+        QFETCH(QString, message);
+        Handheld h;
+        Device::current().os = Device::current().manufacturer = system;
+        h.start();
+        push(h, char(code));
+        if (!message.isEmpty())
+            QCOMPARE(h.answer(), QStringList({"Information", message}));
+        h.tap("actionButton");
+        QCOMPARE(h.shows("Exit"), system != "iOS");
+    }
+
+    void aShiftCanBeWorkedByKeyboardAlone()
+    {
+        Handheld h;
+        h.stored->rememberUser = false;
+        h.start();
+        const auto activate = [&](const QStringList &names) {
+            for (const QString &name : names) {
+                h.tabTo(name);
+                h.press(Qt::Key_Return);
+            }
+        };
+        h.tabTo("txtPassword");
+        h.type("1234");
+        h.press(Qt::Key_Return);
+
+        activate({"Rapid response", "My tasks", "205", "Status", "Accept"});
+        h.type("soon");
+        activate({"OK"});
+        h.waitIdle();
+        QCOMPARE(h.hotel.callsOf("taskStatusEvent2").value(0).value(4), "soon");
+
+        activate({"logoButton", "Inspection", "Minibar"});
+        h.tabTo("search");
+        h.type("205");
+        h.press(Qt::Key_Return);
+        activate({"Next"});
+        h.tabTo("Still water");
+        h.press(Qt::Key_Down);
+        h.press(Qt::Key_Space);
+        activate({"Next"});
+        h.type("2");
+        activate({"Finish", "OK", "No"});
+        QCOMPARE(h.hotel.data().postings.value(0).articleNumber, 7002);
+
+        h.back();
+        h.press(Qt::Key_Menu);
+        activate({"Settings"});
+        h.back();
+        activate({"Break", "Yes", "End break", "Log out", "Yes"});
+        h.waitForChains();
+        QCOMPARE(h.screen(), "LoginView");
+    }
+};
+
+QTEST_MAIN(ApplicationTest)
+#include "ApplicationTest.moc"
