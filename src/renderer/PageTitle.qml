@@ -9,7 +9,7 @@ Rectangle {
     property alias text: title.text
 
     color: Theme.heading
-    height: 66
+    height: parent.height < 250 ? 44 : 66 // a low page needs its room for rows
     width: parent.width
 
     Label {

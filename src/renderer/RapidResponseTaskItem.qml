@@ -90,7 +90,7 @@ ListRow {
             y: 70
         }
         Caption {
-            text: Strings.getText("str.new.assignedtitle") + ": " + row.assignedToValue
+            text: (row.narrow ? "" : Strings.getText("str.new.assignedtitle") + ": ") + row.assignedToValue
             width: time.x - 8
             y: time.y
         }

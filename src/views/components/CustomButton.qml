@@ -23,6 +23,7 @@ DataButton {
         font.weight: Font.Medium
         fontSizeMode: Text.HorizontalFit
         horizontalAlignment: Text.AlignHCenter
+        minimumPixelSize: 10
         padding: 6
         text: button.text
     }

@@ -27,7 +27,7 @@ DataButton {
 
     Label {
         color: Theme.dim
-        font.pixelSize: Theme.captionSize
+        font.pixelSize: Math.min(Theme.captionSize, value.font.pixelSize)
         fontSizeMode: Text.HorizontalFit
         height: row.titleHeight
         leftPadding: Theme.margin

@@ -21,12 +21,14 @@ LoginViewClass {
             id: form
 
             anchors.horizontalCenter: parent.horizontalCenter
-            columns: view.landscape ? 3 : 1
+            columns: view.landscape ? (logo.visible ? 3 : 2) : 1
             horizontalItemAlignment: Grid.AlignHCenter
             spacing: view.landscape ? 48 : view.gap * 0.8
             topPadding: view.landscape ? Math.max(Theme.margin, view.height / 2 - 140) : view.height > 700 ? 76 : Theme.margin
 
             Logo {
+                id: logo
+
                 size: view.height > 700 || view.landscape ? 96 : 64
                 visible: !view.landscape || view.width > 800
             }
