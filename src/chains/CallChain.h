@@ -41,6 +41,9 @@ private:
     void onResult(const Value &value) final
     {
         Result reply = value.as<typename Completion::Reply>();
+        // A status that is no number must not pass for an absent one, which reads as success.
+        if (std::same_as<typename Completion::Reply, Status> && !reply && !value.isNone())
+            return onFault(strings().translated(ServiceFault::undecodable("its status is not a number")));
         if (m_passes && !m_passes(reply))
             return fail(m_noData.titleKey, strings().getText(m_noData.textKey));
         result = std::move(reply);

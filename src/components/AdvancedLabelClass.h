@@ -1,5 +1,7 @@
 #pragma once
 
+#include "util/Helper.h"
+
 #include <QQuickItem>
 
 namespace velk {
@@ -16,7 +18,7 @@ public:
 
     void setText(const QString &text)
     {
-        m_text = text;
+        m_text = Helper::cutForDisplay(text);
         emit valueCommit();
     }
 

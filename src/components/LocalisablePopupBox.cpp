@@ -36,7 +36,10 @@ void LocalisablePopupBox::whenAccepted(const QObject *asker, std::function<void(
         if (result)
             action();
     });
-    connect(asker, &QObject::destroyed, this, &LocalisablePopupBox::close);
+    connect(asker, &QObject::destroyed, this, [this, asker] {
+        disconnect(asker); // too little is left of it to hear of the removal
+        close();
+    });
 }
 
 } // namespace velk

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "components/SelectionList.h"
+#include "util/Helper.h"
 
 #include <algorithm>
 #include <functional>
@@ -13,10 +14,10 @@ template <class Row>
 class RowList : public SelectionList
 {
 public:
-    /// Something that a row shows, under the name by which its delegate requires it.
+    /// A text that a row shows, under the name by which its delegate requires it.
     struct Role {
         QByteArray name;
-        std::function<QVariant(const Row &)> value;
+        std::function<QString(const Row &)> text;
     };
 
     RowList(std::initializer_list<Role> roles) : m_roles(roles) {}
@@ -53,7 +54,7 @@ public:
         const int column = role - Qt::UserRole;
         if (!hasIndex(index.row(), 0) || column < 0 || column >= m_roles.size())
             return {};
-        return m_roles.at(column).value(m_rows.at(index.row()));
+        return Helper::cutForDisplay(m_roles.at(column).text(m_rows.at(index.row())));
     }
 
     QHash<int, QByteArray> roleNames() const override

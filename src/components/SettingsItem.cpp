@@ -1,10 +1,12 @@
 #include "components/SettingsItem.h"
 
+#include "util/Helper.h"
+
 namespace velk {
 
 void SettingsItem::setValue(const QString &value)
 {
-    m_value = value;
+    m_value = Helper::cutForDisplay(value);
     emit valueChanged();
 }
 

@@ -23,7 +23,7 @@ public:
     {
         return Layout::create<Row>(QString("Components/") + Row::layout, group, [&](SettingsItem &row) {
             row.m_title = strings().getText(titleKey);
-            row.m_value = value;
+            row.setValue(value);
         });
     }
 

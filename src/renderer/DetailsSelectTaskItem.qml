@@ -8,7 +8,7 @@ DetailsSelectTaskItemClass {
 
     anchors.fill: parent
 
-    onSetTextFieldFocus: value.forceActiveFocus()
+    onSetTextFieldFocus: value.focus = true
 
     PageTitle {
         id: titleGroup

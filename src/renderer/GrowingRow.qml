@@ -24,5 +24,12 @@ ListRow {
         text: row.text
         width: row.width
         y: row.titleHeight
+
+        // While the text scrolls, taps on it no longer reach the row.
+        TapHandler {
+            enabled: value.interactive
+
+            onTapped: row.clicked()
+        }
     }
 }

@@ -25,6 +25,7 @@ public:
 
     bool loggedIn = false;
     std::optional<User> loggedInData;
+    int loginCount = 0; ///< Tells a late reply that the login it was for has been followed by another.
 
     // These outlast a logout, until the next login replaces them.
     Ref<OfUser> ofUser;

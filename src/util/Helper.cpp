@@ -8,6 +8,8 @@
 
 namespace velk::Helper {
 
+constexpr qsizetype maxDisplayLength = 10'000;
+
 QString normText(const Text &value, const QString &fallback)
 {
     const QString text = value.value_or(fallback);
@@ -23,15 +25,19 @@ Text replace(const Text &value, const QString &search, const Text &replacement)
 
 QString insertTexts(const Text &pattern, const Text &arguments)
 {
-    // An argument may bring in placeholders for later ones, so a few of them could fill all memory.
-    constexpr qsizetype maxLength = 100'000;
+    // Both come from the server, and an argument may bring in placeholders for later ones: without these
+    // limits a short message could fill all memory.
+    constexpr int maxArguments = 99;
+    constexpr qsizetype maxLength = 10 * maxDisplayLength;
     const auto placeholder = [](int number) { return '$' + QString::number(number); };
 
     QString text = normText(pattern);
     int number = 1;
     if (arguments) {
-        for (StringTokenizer pieces(*arguments, ";"); const Text piece = pieces.nextToken(); ++number) {
-            if (text.size() + text.count(placeholder(number)) * piece->size() > maxLength)
+        for (StringTokenizer pieces(arguments->left(maxLength), ";"); const Text piece = pieces.nextToken();
+             ++number) {
+            if (number > maxArguments
+                || text.size() + text.count(placeholder(number)) * piece->size() > maxLength)
                 return text;
             text = *replace(text, placeholder(number), piece);
         }
@@ -61,6 +67,11 @@ QString joinPresent(std::initializer_list<Text> texts, const QString &separator)
             present.append(*text);
     }
     return present.join(separator);
+}
+
+QString cutForDisplay(const QString &text)
+{
+    return text.size() > maxDisplayLength ? text.first(maxDisplayLength) + "…" : text;
 }
 
 Text getPersonName(const Ref<OfPersonName> &name)

@@ -20,6 +20,8 @@ Text decodeBase64(const QString &base64);
 bool isEmptyNull(const Text &value);
 /// The texts that are there and not empty, joined.
 QString joinPresent(std::initializer_list<Text> texts, const QString &separator);
+/// Cuts a text that nobody would read to its end, and whose layout would freeze the screen.
+QString cutForDisplay(const QString &text);
 Text getPersonName(const Ref<OfPersonName> &name);
 
 // Numbers and dates

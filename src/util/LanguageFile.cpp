@@ -38,7 +38,8 @@ std::optional<Texts> read(const QDir &base, const QString &language)
         if (!line)
             break;
         const qsizetype equals = line->indexOf('=');
-        texts.insert(line->first(std::max<qsizetype>(equals, 0)), line->sliced(equals + 1));
+        texts.insert(line->first(std::max<qsizetype>(equals, 0)),
+                     Helper::cutForDisplay(line->sliced(equals + 1)));
     }
     return texts;
 }

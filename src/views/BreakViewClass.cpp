@@ -28,17 +28,18 @@ void BreakViewClass::setOnBreak(bool onBreak, const QPointer<BreakViewClass> &vi
     if (!app.loggedIn)
         return;
 
-    auto &chain = Chain::create<ChainRunnerBreak>(&app, [onBreak, view](const auto &event) {
-        if (!view || !view->isActive()) {
-            if (onBreak && !event.error)
-                onLateStart();
-            return;
-        }
-        if (!event.error)
-            view->m_lastOnBreak = onBreak;
-        if (event.error || !onBreak)
-            view->close();
-    });
+    auto &chain = Chain::create<ChainRunnerBreak>(
+        &app, [onBreak, view, &app, login = app.loginCount](const auto &event) {
+            if (!view || !view->isActive()) {
+                if (onBreak && !event.error && app.loginCount == login)
+                    onLateStart();
+                return;
+            }
+            if (!event.error)
+                view->m_lastOnBreak = onBreak;
+            if (event.error || !onBreak)
+                view->close();
+        });
     chain.onBreak = onBreak;
     chain.runnerBreak();
 }

@@ -73,9 +73,9 @@ AppSettings VelkMobileApp::loadSettings()
     return defaults;
 }
 
-bool VelkMobileApp::saveSettings() const
+void VelkMobileApp::saveSettings() const
 {
-    return SettingsFile::write(settings);
+    std::ignore = SettingsFile::write(settings);
 }
 
 void VelkMobileApp::doExitApp()

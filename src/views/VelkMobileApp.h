@@ -41,8 +41,8 @@ public:
 
     /// The stored settings; without any, the defaults of a first start, for which the languages are copied.
     static AppSettings loadSettings();
-    /// After a failure the settings in memory still hold for the rest of the run.
-    bool saveSettings() const;
+    /// A failure stops nothing: the settings in memory still hold for the rest of the run.
+    void saveSettings() const;
 
     /// Ends the application, after logging the runner off.
     void doExitApp();

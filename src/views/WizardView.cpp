@@ -64,8 +64,8 @@ void WizardView::removePage(WizardPage *page)
 void WizardView::moveTo(int index)
 {
     m_currentIndex = index;
-    emit changed(); // the page must take input before it can take the focus
-    forceActiveFocus();
+    emit changed();             // the page must take input before it can take the focus
+    navigator().setFocus(true); // from the search field, but not from a box that is open
     currentPage()->arrive();
     emit changed();
 }

@@ -209,6 +209,22 @@ private slots:
         QVERIFY(h.rows() == Table{{"Tea"}} && !h.control("Next") && CachedLists::loadArticles().size() == 1);
     }
 
+    void aStatusThatIsNoNumberIsNotShownAsDone()
+    {
+        Handheld h;
+        openMinibar(h, toRoom);
+        lookUp(h, "101");
+        h.hotel.answerNext("postConsumption2", demo::Value::text("ERROR"));
+        post(h, "Cola", "1");
+        QCOMPARE(h.answer()[0], "Error");
+        QVERIFY(h.answer()[1].contains("may have been carried out"));
+
+        QCOMPARE(h.box()[0], "Question");
+        h.app().navigator->pushView(AvailableClasses::settingsView); // as a notification would
+        h.settle();
+        QVERIFY(h.boxCount() == 0 && h.screen() == "SettingsView");
+    }
+
     void aGuestIsNeverChargedTwice()
     {
         Handheld h;

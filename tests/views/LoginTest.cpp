@@ -123,6 +123,24 @@ private slots:
         QVERIFY(h.screen() == "MainView" && h.shows("Abmelden"));
     }
 
+    void aLateLogoutLeavesTheNextLoginAlone()
+    {
+        Handheld h;
+        h.logIn();
+        h.hotel.hold("logoffRunner");
+        h.tap({"Log out", "Yes"});
+        h.waitForCalls("logoffRunner");
+        h.back();
+        const QString port =
+            std::exchange(h.app().settings.port, "none"); // so that a second try ends at once
+        h.tap({"Log out", "Yes", "txtPassword"});
+        h.app().settings.port = port;
+        h.logIn();
+        h.hotel.release("logoffRunner");
+        h.waitForChains();
+        QVERIFY(h.app().loggedIn);
+    }
+
     void lateAnswersChangeNoOtherScreen()
     {
         Handheld h;

@@ -56,6 +56,21 @@ private slots:
         h.tap({path[3], path[2] + " - today"});
     }
 
+    void anEndlessServiceTextIsCutForDisplayOnly()
+    {
+        Handheld h;
+        const QString endless(1'000'000, 'x');
+        h.hotel.data().areas[0].services = {{1, endless, "LONG"}};
+        h.logIn();
+        openNewTask(h);
+        h.tap({"101", "Next"});
+        h.waitIdle();
+        QVERIFY(h.rows().value(0).join("").size() < 11'000);
+        h.tapOn(h.item("LONG")->parentItem()); // its middle, where the text scrolls
+        h.tap({"Next", "Finish", "OK"});
+        QVERIFY(h.hotel.callsOf("newServiceTask").value(0).value(2) == endless);
+    }
+
     void onlyAnErrorKeepsTheWizardOpen()
     {
         Handheld h;

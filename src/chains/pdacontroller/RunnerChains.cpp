@@ -32,6 +32,7 @@ void ChainLoginRunner::onSuccess()
     if (app.loggedIn && !hasOwner())
         return;
     app.loggedIn = true;
+    ++app.loginCount;
     app.loggedInData = User::setUser(textsOf(result));
 }
 
@@ -49,6 +50,12 @@ QString ChainLogoutRunner::busyText() const
 RequestChain::Token ChainLogoutRunner::call()
 {
     return app.pdaServiceClient().logoffRunner(Helper::toId(staffId));
+}
+
+void ChainLogoutRunner::onSuccess()
+{
+    if (app.loginCount == m_login)
+        app.forgetLogin();
 }
 
 RequestChain::Token ChainRunnerBreak::call()

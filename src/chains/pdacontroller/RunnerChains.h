@@ -55,7 +55,9 @@ public:
 private:
     QString busyText() const override;
     Token call() override;
-    void onSuccess() override { app.forgetLogin(); }
+    void onSuccess() override;
+
+    int m_login = app.loginCount;
 };
 
 /// Tells the server that a break starts or ends.

@@ -69,7 +69,6 @@ public:
     {}
 
     bool isNull() const { return std::holds_alternative<std::monostate>(m_variant); }
-    std::optional<bool> toBool() const { return to<bool>(); }
     std::optional<double> toNumber() const { return to<double>(); }
     /// A whole number, exactly as it was given.
     std::optional<qint64> toInteger() const;
