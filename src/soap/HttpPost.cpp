@@ -5,6 +5,8 @@
 #include <QNetworkReply>
 #include <QTimer>
 
+#include <algorithm>
+
 namespace velk {
 namespace {
 
@@ -45,6 +47,14 @@ private:
 ServiceFault unreachable(const QString &detail)
 {
     return {ServiceFault::Unreachable, u"The server cannot be reached. Nothing was sent."_s, detail};
+}
+
+bool isIdle(const QNetworkAccessManager *network)
+{
+    return std::ranges::none_of(network->children(), [](const QObject *child) {
+        const auto *reply = qobject_cast<const QNetworkReply *>(child);
+        return reply && reply->isRunning();
+    });
 }
 
 /// One request on its way.
@@ -165,13 +175,16 @@ void HttpPost::send(const Request &request, OnReply onReply, OnFailure onFailure
     exchange->setParent(&m_exchanges);
 }
 
+// Requests that share a manager wait for each other from the seventh on, and when one's connection closes,
+// even as the proper end of its reply, Qt fails the next in line. So each gets a manager that is idle.
 QNetworkAccessManager &HttpPost::network()
 {
-    if (!m_network) {
-        m_network = new QNetworkAccessManager(this);
-        m_network->setProxy(QNetworkProxy::NoProxy);
-    }
-    return *m_network;
+    constexpr qsizetype MaxManagers = 32; // each has a thread; any further requests share the last
+    if (const auto idle = std::ranges::find_if(m_networks, isIdle); idle != m_networks.end())
+        return **idle;
+    if (m_networks.size() < MaxManagers)
+        m_networks.emplace_back(new QNetworkAccessManager(this))->setProxy(QNetworkProxy::NoProxy);
+    return *m_networks.last();
 }
 
 } // namespace velk

@@ -45,7 +45,7 @@ public:
 private:
     QNetworkAccessManager &network();
 
-    QNetworkAccessManager *m_network = nullptr;
+    QList<QNetworkAccessManager *> m_networks;
     QObject m_exchanges; ///< Their parent. They go before the replies, which signal as they are destroyed.
 };
 

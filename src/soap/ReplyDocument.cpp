@@ -4,11 +4,25 @@
 
 #include <QHashFunctions>
 
+#include <algorithm>
 #include <bit>
 
 namespace velk {
 
 using Element = ReplyDocument::Element;
+
+namespace {
+
+/// Asked before the parse: a tree of nothing but tags or attributes takes thirty times the room of its text.
+bool hasTooMuchMarkup(const QByteArray &xml)
+{
+    constexpr qsizetype MaxTagsAndAttributes = 3'000'000;
+    constexpr qsizetype ShortestTag = 3;
+    return xml.size() > MaxTagsAndAttributes * ShortestTag
+           && std::ranges::count_if(xml, [](char c) { return c == '<' || c == '='; }) > MaxTagsAndAttributes;
+}
+
+} // namespace
 
 ReplyDocument::Key::Key(std::string_view id, std::size_t element)
     : id(id), hash(quint32(qHashBits(id.data(), id.size(), QHashSeed::globalSeed()))), element(int(element))
@@ -16,6 +30,9 @@ ReplyDocument::Key::Key(std::string_view id, std::size_t element)
 
 ReplyDocument::ReplyDocument(const QByteArray &xml)
 {
+    if (hasTooMuchMarkup(xml))
+        throw DecodingError("it is too large");
+
     const auto size = std::size_t(xml.size());
     constexpr auto Options = pugi::parse_default | pugi::parse_doctype | pugi::parse_embed_pcdata;
     if (!m_document.load_buffer(xml.data(), size, Options))

@@ -318,6 +318,8 @@ private slots:
         row("deep references", stays("<i href='#20000'/>", nestedOccupations(20'000, 1)), "too deeply");
         row("deep references, shallowest first", stays(inOrder, nestedOccupations(20'000, 1)), "too deeply");
         row("too many elements", stays(QByteArray("<i/>").repeated(1'000'000)), "too large");
+        row("too many tags to parse", QByteArray("<i>").repeated(3'100'000), "too large");
+        row("too many attributes", stays("<i" + QByteArray(" a=''").repeated(3'000'000) + "/>"), "too large");
         row("int out of range", stays("<i><state xsi:type='xsd:long'>2147483648</state></i>"),
             "out of range");
         row("structure for a text", stays("<i><room><a/></room></i>"), "malformed");

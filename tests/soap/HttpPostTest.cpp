@@ -6,6 +6,8 @@
 #include <QScopeGuard>
 #include <QSslKey>
 
+#include <deque>
+
 using namespace velk;
 using namespace std::chrono_literals;
 
@@ -125,6 +127,25 @@ private slots:
         exchangeHello(); // a repetition would have come before it
         QCOMPARE(server.requests.size(), reused ? 3 : 2);
         QCOMPARE(outcome.heard.size(), 1);
+    }
+
+    void overlappingRequestsNeitherWaitForNorFailEachOther()
+    {
+        constexpr int Count = 12;
+        LoopbackServer server;
+        HttpPost http;
+        std::deque<Outcome> outcomes;
+        for (int i = 0; i < Count; ++i)
+            outcomes.emplace_back(http, urlOf(server), QByteArray::number(i));
+        QTRY_COMPARE_WITH_TIMEOUT(server.requests.size(), Count, 20'000);
+
+        // Without a length, a reply ends with its connection.
+        for (const auto &request : std::as_const(server.requests)) {
+            request.socket->write("HTTP/1.1 200 OK\r\nConnection: close\r\n\r\n" + request.body);
+            request.socket->disconnectFromHost();
+        }
+        for (int i = 0; i < Count; ++i)
+            QCOMPARE(outcomes[i].await(), "200 " + QString::number(i));
     }
 
     void anUnusableAddressFailsLaterAndSaysThatNothingWasSent()
