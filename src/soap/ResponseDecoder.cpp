@@ -51,6 +51,8 @@ Response decodeEnvelope(const OperationDescriptor &operation, ReplyDocument &doc
     if (!operation.output.parts.empty()) {
         if (const Element *part = childNamed(*answer, operation.output.parts.front().name))
             response.result = decoder.decode(*part, &operation.partType(operation.output, 0));
+        else if (answer->findChild([](const Element &) { return true; }))
+            throw DecodingError("its result has another name"); // as none, a refusal would pass for success
     }
     if (const Element *header = find(envelope, {xmlns::Envelope, "Header"})) {
         header->forEachChild([&](const Element &entry) {

@@ -303,6 +303,7 @@ private slots:
         row("doctype", "<!DOCTYPE s [<!ENTITY e SYSTEM 'file:///etc/passwd'>]>" + stays(""),
             "not a SOAP message");
         row("foreign envelope", stays("").replace("soap/envelope", "other"), "not a SOAP message");
+        row("foreign result", stays("").replace("getOccupationsReturn", "return"), "another name");
         row("empty Body", envelopeOf(""), "does not answer");
         row("other operation", envelopeOf(responseOf("qarn:resman", "getStatus", "")), "does not answer");
         row("other service", envelopeOf(responseOf("qarn:str", "getOccupations", "")), "does not answer");
