@@ -156,6 +156,12 @@ private slots:
             QCOMPARE(h->item("lblValue")->property("text"), name(to));
             h->back();
         }
+
+        const auto &stepper = PlusMinusQueryClass::open("Scale", 100, name);
+        h->settle();
+        QTest::mouseDClick(&h->window(), Qt::LeftButton, {},
+                           h->item("btnPlus")->mapToScene({9, 9}).toPoint());
+        QCOMPARE(stepper.value(), 120); // quick taps count too
     }
 
     void theCommentBoxTakesLinesAndRows()

@@ -48,7 +48,8 @@ private slots:
         h.answer();
         QVERIFY(!h.shows("Server"));
 
-        tapActionBar(h, 4);
+        tapActionBar(h, 2);
+        QTest::mouseDClick(&h.window(), Qt::LeftButton, {}, {300, 30});
         QVERIFY(!h.shows("Password"));
         tapActionBar(h, 1);
         QVERIFY(h.shows("Password"));

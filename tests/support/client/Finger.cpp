@@ -148,7 +148,6 @@ void Finger::tapOn(QQuickItem *item)
     if (QTest::currentTestFailed())
         return;
     QVERIFY(item);
-    settle();
     scrollIntoView(item);
     QTest::mouseClick(&window(), Qt::LeftButton, {}, item->mapToScene(centreOf(item)).toPoint());
     settle();
