@@ -34,7 +34,8 @@ Item {
         anchors.fill: parent
         enabled: !layout.wizard.requestUnderWay
         objectName: "pagedList"
-        pages: layout.wizard.pages
+        // Qt 6.4's linter takes a list of C++ items for another type than a list of items.
+        pages: layout.wizard.pages // qmllint disable type
         selectedIndex: layout.wizard.currentIndex
 
         onSelectedIndexChanged: scrollToPageIndex(selectedIndex, true)
