@@ -233,8 +233,17 @@ void measureLocations(Handheld &h)
         return timeToFrame(h,
                            [&] { list->setProperty("contentY", list->property("contentY").toReal() + 8); });
     };
-    const auto [search, ordinary] = interleaved(keystroke, scrollStep);
-    report("Search keystroke with frame / ordinary frame", search, ordinary, "ms", 2);
+    const auto redraw = [&] { // the rows that the keystroke brings, without the key and the search
+        h.fill("search", "1");
+        return timeToFrame(h, [&] {
+            page.list()->select(9000);
+            page.list()->scrollToSelection();
+        });
+    };
+    const auto [search, redrawn] = interleaved(keystroke, redraw);
+    const double ordinary = interleaved(keystroke, scrollStep).second;
+    report("Search keystroke less redraw / ordinary frame", search - redrawn, ordinary, "ms", 1);
+    report("Search keystroke with redraw / ordinary frame", search, ordinary, "ms");
 }
 
 /// Starts the demo hotel as a process of its own, so that its work is not counted, and gives its port.
