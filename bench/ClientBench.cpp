@@ -233,9 +233,11 @@ void measureLocations(Handheld &h)
         return timeToFrame(h,
                            [&] { list->setProperty("contentY", list->property("contentY").toReal() + 8); });
     };
-    const auto redraw = [&] { // the rows that the keystroke brings, without the key and the search
+    const auto redraw = [&] { // what the keystroke changes on the screen, without the key and the search
         h.fill("search", "1");
+        QQuickItem *field = h.item("search");
         return timeToFrame(h, [&] {
+            field->setProperty("text", "19");
             page.list()->select(9000);
             page.list()->scrollToSelection();
         });

@@ -3,12 +3,14 @@
 #include "FirstFrame.h"
 #include "platform/Deployment.h"
 #include "platform/Directories.h"
+#include "skin/Fonts.h"
 #include "views/ApplicationWindow.h"
 
 int main(int argc, char *argv[])
 {
     QGuiApplication application(argc, argv);
     velk::Deployment::current() = velk::Deployment::read(velk::Directories::installation());
+    velk::loadFonts();
 
     velk::ApplicationWindow window(QVariantMap{{"pushPort", 0}});
     window.resize(540, 960);

@@ -37,8 +37,8 @@ QtObject {
         "teal": "#00788a"
     }
 
-    readonly property string family: regular.name
-    readonly property string iconFamily: icons.name
+    readonly property string family: "Roboto"
+    readonly property string iconFamily: "Material Icons"
     readonly property int smallSize: 17
     readonly property int captionSize: 19
     readonly property int bodySize: 22
@@ -51,17 +51,4 @@ QtObject {
     readonly property int margin: 20
     readonly property int radius: 9
     readonly property int largeRadius: 24
-
-    readonly property FontLoader regular: FontLoader {
-        source: "qrc:/fonts/Roboto-Regular.ttf"
-    }
-    readonly property FontLoader medium: FontLoader {
-        source: "qrc:/fonts/Roboto-Medium.ttf"
-    }
-    readonly property FontLoader bold: FontLoader {
-        source: "qrc:/fonts/Roboto-Bold.ttf"
-    }
-    readonly property FontLoader icons: FontLoader {
-        source: "qrc:/fonts/MaterialIcons-Regular.ttf"
-    }
 }

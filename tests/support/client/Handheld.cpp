@@ -5,10 +5,13 @@
 #include "platform/Deployment.h"
 #include "platform/Device.h"
 #include "platform/Directories.h"
+#include "skin/Fonts.h"
 #include "util/Constants.h"
 
 #include <QRegularExpression>
 #include <QTest>
+
+#include <mutex>
 
 namespace velk::test {
 
@@ -16,6 +19,9 @@ Handheld::Handheld() : stored(std::in_place)
 {
     if (QTest::currentTestFunction())
         QTest::failOnWarning(QRegularExpression("."));
+
+    static std::once_flag fonts;
+    std::call_once(fonts, loadFonts);
 
     Device::current() = Device::detect();
     Device::current().screenDpi = 240;
