@@ -132,6 +132,11 @@ private slots:
                     "the task");
         h.waitForChains();
         QVERIFY(!h.hotel.data().runner(301)->onBreak); // its screen is covered
+        h.back();
+        h.waitIdle();
+        QVERIFY(h.screen() == "BreakView" && h.hotel.data().runner(301)->onBreak); // a new break
+        h.tap("End break");
+        h.waitIdle();
 
         push(h, 2);
         h.waitUntil([&] { return desktop.shown.size() == 1; }, "a notification");

@@ -150,6 +150,13 @@ private slots:
 
         h.app().settings.language = "EN";
         h.back();
+        h.tap("Messages"); // the hotel's own, for this runner alone
+        h.waitIdle();
+        QCOMPARE(h.rows().size(), 2);
+        QCOMPARE(h.rows().value(1).value(0), "Team briefing at 15:00 in the staff room.");
+        QCOMPARE(h.hotel.callsOf("getPopups"), Table(2, {Handheld::staffId}));
+
+        h.back();
         h.hotel.data().messages.clear();
         h.tap({"Messages", "OK"});
         QCOMPARE(h.screen(), "HubView");
