@@ -43,6 +43,17 @@ private slots:
         h.waitIdle();
         h.back();
         QCOMPARE(breakCalls(h), "true false");
+
+        h.tap({"Break", "Yes"});
+        h.waitIdle();
+        h.hotel.hold("runnerBreak");
+        h.tap("End break");
+        h.waitForCalls("runnerBreak", 2);
+        h.back();
+        h.tap("End break"); // the button works once
+        h.hotel.release("runnerBreak");
+        QCOMPARE(breakCalls(h), "true false");
+        QCOMPARE(h.screen(), "MainView");
     }
 
     void aFailedStartSendsNoEndAndAFailedEndIsSentAgain()

@@ -33,6 +33,7 @@ private slots:
         h.tap("Yes");
         h.waitForChains();
         QVERIFY(h.screen() == "LoginView" && !h.app().loggedIn && h.app().navigator->length() == 1);
+        QVERIFY(h.app().fileRefreshTimer.isActive()); // it refreshes the files also while nobody works
     }
 
     void tilesFollowTheRights()
