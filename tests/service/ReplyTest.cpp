@@ -120,6 +120,7 @@ private slots:
         QCOMPARE(tasks->at(0)->modifiedAt, utc("2023-11-20T06:41:07.125"));
         QVERIFY(!tasks->at(1)->scheduledAt && !tasks->at(1)->modifiedAt && !tasks->at(1)->claimerPerson);
         QCOMPARE(tasks->at(2)->scheduledAt, utc("2023-11-20T19:05:00"));
+        QCOMPARE(tasks->at(2)->modifiedAt, utc("2023-11-20T19:05:00"));
 
         const auto claimer = tasks->at(0)->claimerPerson;
         QCOMPARE(tasks->at(2)->claimerPerson, claimer);
