@@ -170,6 +170,9 @@ private slots:
         tracking().getServiceRequests(1, 2, 3, "d");
         QCOMPARE(nextCall(),
                  "qarn:str getServiceRequests in0:xsd.byte=1 in1:xsd.long=2 in2:xsd.long=3 in3:enc.string=d");
+        tracking().getServiceRequests2("a", "b", {});
+        QCOMPARE(nextCall(),
+                 "qarn:str getServiceRequests in0:xsd.string=a in1:xsd.string=b in2:xsd.string=nil");
         resources().chargeCustom({}, 2.5, {});
         QCOMPARE(nextCall(),
                  "qarn:resman chargeCustom in0:enc.long=nil in1:enc.double=2.5 in2:enc.string=nil");

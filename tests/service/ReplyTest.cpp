@@ -22,6 +22,14 @@ QString shown(const Text &text)
     return text.value_or("nil");
 }
 
+/// "salutation first last"
+QString shown(const Ref<OfPersonName> &name)
+{
+    return name
+               ? QStringList{shown(name->salutation), shown(name->firstName), shown(name->lastName)}.join(' ')
+               : "nil";
+}
+
 /// "id name description, ..."
 QString shown(const auto &beans)
 {
@@ -112,12 +120,13 @@ private slots:
         QCOMPARE(tasks->at(0)->modifiedAt, utc("2023-11-20T06:41:07.125"));
         QVERIFY(!tasks->at(1)->scheduledAt && !tasks->at(1)->modifiedAt && !tasks->at(1)->claimerPerson);
         QCOMPARE(tasks->at(2)->scheduledAt, utc("2023-11-20T19:05:00"));
+        QCOMPARE(tasks->at(2)->modifiedAt, utc("2023-11-20T19:05:00"));
 
         const auto claimer = tasks->at(0)->claimerPerson;
         QCOMPARE(tasks->at(2)->claimerPerson, claimer);
         QCOMPARE(claimer->personId, 8801);
         QCOMPARE(claimer->vipLevel, "V2");
-        QCOMPARE(claimer->personName->firstName, "Łukasz");
+        QCOMPARE(shown(claimer->personName), "Pan Łukasz Wójcik");
         QCOMPARE(claimer->extensionNumbers->toList(), QList<Text>({"5714", "5715"}));
         QCOMPARE(shown(claimer->roomNumbers), "9714 714 nil");
     }
@@ -129,7 +138,7 @@ private slots:
         const Value result = sample(folder + "AppResourceManagement.getUser").result;
         const auto user = result.as<OfUser>();
         QVERIFY(user);
-        QCOMPARE(result.as<OfPerson>()->personName->lastName, "Lefèvre");
+        QCOMPARE(shown(result.as<OfPerson>()->personName), "Mme Marta Lefèvre");
         QVERIFY(!result.as<OfGuest>());
         QCOMPARE(user->personId, 7730);
         QCOMPARE(user->staffId, 3056);
@@ -162,8 +171,11 @@ private slots:
         };
         QCOMPARE(texts("GuiPdaController.loginRunner"), QList<Text>({"marta", "412", "3056", "FR", "7730"}));
         QCOMPARE(texts("GuiPdaController.getAvailableRoomStatuses"), QList<Text>({"0", "1", {}, {}, "4"}));
-        QCOMPARE(QByteArray::fromBase64(texts("GuiClientController.getLanguageFile").at(1)->toLatin1()),
-                 "room.status4=Contrôlée");
+        QStringList lines;
+        for (const Text &line : texts("GuiClientController.getLanguageFile"))
+            lines << QString::fromUtf8(QByteArray::fromBase64(line->toLatin1()));
+        QCOMPARE(lines, QStringList({"global.action.show=Afficher", "room.status4=Contrôlée",
+                                     "sample.formula=x=y+1"}));
         QCOMPARE(value("GuiPdaController.newServiceTask").as<qint64>(), 0);
         QVERIFY(value("GuiPdaController.getOpenTasksByRoomNr.empty")
                     .as<ArrayOf_tns2_OfServiceRequest>()
@@ -175,21 +187,35 @@ private slots:
 
         const auto property = value("GuiPdaController.getGeneralProperty").as<GeneralProperty>();
         QCOMPARE(property->generalPropertyId, 905);
+        QCOMPARE(property->propertyGroup, "ServiceTracking");
+        QCOMPARE(property->property, "VelkMobileRequestsServiceTypeName");
         QCOMPARE(property->value, "Guest wishes");
         QVERIFY(!property->localizedProperty);
 
-        const auto articles = value("GuiPdaController.getPMSArticles").as<ArrayOf_tns2_OfPMSArticle>();
-        QCOMPARE(articles->at(1)->articleNumber, 7002);
-        QCOMPARE(articles->at(2)->articleName, "Welcome fruit");
-        QVERIFY(!articles->at(2)->articleNumber);
+        QStringList articles;
+        const auto articleList = value("GuiPdaController.getPMSArticles").as<ArrayOf_tns2_OfPMSArticle>();
+        for (const auto &article : *articleList) {
+            articles << QStringList{QString::number(article->id.value_or(-1)),
+                                    QString::number(article->articleNumber.value_or(-1)),
+                                    shown(article->articleCode), shown(article->articleName)}
+                            .join(' ');
+        }
+        QCOMPARE(articles,
+                 QStringList({"610 7001 TON Tonic", "611 7002 CHO Chocolate", "612 -1 nil Welcome fruit"}));
 
         const auto stays =
             value("AppResourceManagement.getOccupationsByRoom").as<ArrayOf_tns2_OfOccupation>();
+        QCOMPARE(stays->size(), 2);
+        for (const auto &stay : *stays)
+            QCOMPARE(stay->room, "714");
+        QCOMPARE(shown(stays->at(0)->guest->personName), "Pan Łukasz Wójcik");
         QCOMPARE(stays->at(0)->guestExt->identificationCode, "K6601");
         QCOMPARE(stays->at(0)->reservationNo, "007731");
         QCOMPARE(stays->at(0)->roomPrice, 212.75);
         QCOMPARE(stays->at(0)->_to, utc("2023-11-23T11:00:00"));
-        QCOMPARE(stays->at(1)->guest->personName->firstName, "Ewa");
+        QCOMPARE(shown(stays->at(1)->guest->personName), "Pani Ewa Wójcik");
+        QCOMPARE(stays->at(1)->guestExt->identificationCode, "K6602");
+        QCOMPARE(stays->at(1)->reservationNo, "B/88");
         QVERIFY(!stays->at(1)->roomPrice && !stays->at(1)->_to);
 
         QCOMPARE(sample("multiref/GuiPdaController.logoffRunner.fault").fault,
@@ -206,7 +232,11 @@ private slots:
         for (int n = 1; n <= 1000; ++n) {
             const auto &task = *tasks->at(n - 1);
             QCOMPARE(task.serviceRequestItemId, 100000 + n);
+            QCOMPARE(task.state, 2);
+            QCOMPARE(task.details, "Details of task " + QString::number(n));
             QCOMPARE(task.scheduledAt, utc("2024-01-01T00:00:00").addSecs(60 * n));
+            QCOMPARE(task.claimerPerson->personId, 200000 + n);
+            QCOMPARE(task.claimerPerson->personName->firstName, "First" + QString::number(n));
             QCOMPARE(task.claimerPerson->personName->lastName, "Last" + QString::number(n));
         }
     }
