@@ -42,7 +42,7 @@ constexpr Image images[] = {
     {"Icon_Inspect_roomstatus6", 0xe897, "complaints"},         // lock
     {"Icon_Inspect_roomstatus7", 0xe53a, "teal"},               // hotel
     {"Icon_Inspect_roomstatus8", 0xea5b, "neutral"},            // hourglass_top
-    {"Icon_Inspect_roomstatus9", 0xe887, "neutral"},            // help
+    {"Icon_Inspect_roomstatus9", 0xe887, "magenta"},            // help
     {"Icon_view_settings", 0xe8b8},                             // settings
     {"Icon_view_middle_settings", 0xe429},                      // tune
     {"Icon_construction", 0xea3c},                              // construction

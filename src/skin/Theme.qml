@@ -34,6 +34,7 @@ QtObject {
         "green": "#177b5c",
         "blue": "#1a66c9",
         "purple": "#6b4fb3",
+        "magenta": "#a0237f",
         "teal": "#00788a"
     }
 

@@ -3,6 +3,7 @@
 #include "skin/PagedListSkinClass.h"
 #include "support/client/Handheld.h"
 
+#include <QQmlComponent>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -14,12 +15,23 @@ class SkinTest : public QObject
     Q_OBJECT
 
 private slots:
-    void roomStatusesDifferInShape()
+    void roomStatusesDifferInShapeAndColour()
     {
+        Handheld h;
+        h.start();
+        QQmlComponent icon(qmlEngine(&h.app()));
+        icon.setData("import Velk.Skin\nIcon {}", {});
+
         QSet<QString> glyphs;
-        for (int code = 0; code < 10; ++code)
-            glyphs.insert(Assets::glyph(Assets::roomStatusRole(QString::number(code))));
+        QSet<QRgb> colours;
+        for (int code = 0; code < 10; ++code) {
+            const QString role = Assets::roomStatusRole(QString::number(code));
+            glyphs.insert(Assets::glyph(role));
+            const std::unique_ptr<QObject> image(icon.createWithInitialProperties({{"role", role}}));
+            colours.insert(image->property("tone").value<QColor>().rgb());
+        }
         QVERIFY(glyphs.size() == 10 && !glyphs.contains(""));
+        QCOMPARE(colours.size(), 10);
         for (const char *code : {"", "10", "-1", "x"})
             QCOMPARE(Assets::roomStatusRole(code), "");
     }
