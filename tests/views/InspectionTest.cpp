@@ -16,6 +16,8 @@ private:
     static void lookUp(Handheld &h, const QString &room)
     {
         h.fill("search", room);
+        h.press(Qt::Key_Return); // drops the focus, and no more
+        QVERIFY(!h.item("search")->hasActiveFocus());
         h.tap("Next");
         h.waitIdle();
     }
