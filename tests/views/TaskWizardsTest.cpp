@@ -158,11 +158,10 @@ private slots:
         QTest::addColumn<QStringList>("path");
         QTest::addColumn<QString>("operation");
         QTest::addColumn<QString>("screen");
-        QTest::newRow("new task") << QStringList{"Rapid response", "New task", "101", "Next",
-                                                 "Luggage",        "Next"}
-                                  << "newServiceTask" << "HubView";
-        QTest::newRow("room status") << QStringList{"Inspection", "Room status", "102", "Next", "Inspected"}
-                                     << "setRoomState" << "InspectView";
+        const QStringList newTask{"Rapid response", "New task", "101", "Next", "Luggage", "Next"};
+        const QStringList roomStatus{"Inspection", "Room status", "102", "Next", "Inspected"};
+        QTest::newRow("new task") << newTask << QString("newServiceTask") << QString("HubView");
+        QTest::newRow("room status") << roomStatus << QString("setRoomState") << QString("InspectView");
     }
 
     void aFinishIsSentOnceAndItsOutcomeOutlivesTheWizard()
