@@ -82,6 +82,9 @@ private slots:
         h.tap({"Inspection", "Room status", "3"});
         QCOMPARE(h.rows(), Table({{"1", "Occupied"}, {"3"}}));
         QVERIFY(!h.item("search") && CachedLists::loadLocations().size() > 800);
+        h.tap({"refreshBtn", "Yes"});
+        h.waitIdle();
+        QVERIFY(h.selectedRow().trimmed() == "3" && CachedLists::loadLocations().size() == 3 * 4); // all
 
         h.tap({"Next", "OK", "Back", "Next", "Clean", "Back", "Next"}); // a failed load is made again
         QVERIFY(h.selectedRow() == "Clean" && !h.control("Finish"));
