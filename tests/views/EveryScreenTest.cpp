@@ -143,7 +143,9 @@ private:
         h.back();
         h.tap({text("stapp.rr.otherlocations.title"), text("pda.w19")});
         look(h, "wizard-choice");
-        h.tap({"btnCancel", "anna"});
+        h.tap({text("pda.w41"), "btnCancel"});
+        look(h, "wizard-other-location");
+        h.tap({"btnOk", text("pda.w19"), "btnCancel", "anna"});
         look(h, "wizard-attendant");
         h.tap("btnCancel");
         h.waitIdle();

@@ -1,3 +1,4 @@
+#include "platform/Directories.h"
 #include "support/client/Handheld.h"
 #include "util/CachedLists.h"
 #include "util/Constants.h"
@@ -15,6 +16,8 @@ private:
     static void lookUp(Handheld &h, const QString &room)
     {
         h.fill("search", room);
+        h.press(Qt::Key_Return); // drops the focus, and no more
+        QVERIFY(!h.item("search")->hasActiveFocus());
         h.tap("Next");
         h.waitIdle();
     }
@@ -79,6 +82,9 @@ private slots:
         h.tap({"Inspection", "Room status", "3"});
         QCOMPARE(h.rows(), Table({{"1", "Occupied"}, {"3"}}));
         QVERIFY(!h.item("search") && CachedLists::loadLocations().size() > 800);
+        h.tap({"refreshBtn", "Yes"});
+        h.waitIdle();
+        QVERIFY(h.selectedRow().trimmed() == "3" && CachedLists::loadLocations().size() == 3 * 4); // all
 
         h.tap({"Next", "OK", "Back", "Next", "Clean", "Back", "Next"}); // a failed load is made again
         QVERIFY(h.selectedRow() == "Clean" && !h.control("Finish"));
@@ -175,9 +181,25 @@ private slots:
         for (const QStringList &call : h.hotel.callsOf("postConsumption2"))
             QCOMPARE(call.mid(6), QStringList(2, demo::nil));
 
-        lookUp(h, "102");
+        h.hotel.answerNext("getOccupationsByRoom", // whoever follows a nil, nobody is in
+                           Value::array("OfOccupation", {Value::nil(), lastNameOnly, lastNameOnly}));
+        lookUp(h, "312");
         h.tap("No");
         QCOMPARE(h.screen(), "InspectView");
+    }
+
+    void aLateLookupAsksNothing()
+    {
+        Handheld h;
+        openMinibar(h, toGuest);
+        h.hotel.hold("getOccupationsByRoom");
+        h.tap({"102", "Next"}); // vacant, which would ask whether to go on
+        h.waitForCalls("getOccupationsByRoom");
+        h.back();
+        h.back();
+        h.hotel.release("getOccupationsByRoom");
+        h.waitForChains();
+        QVERIFY(h.boxCount() == 0 && h.screen() == "InspectView");
     }
 
     void aQuantityIsAWholeNumberFromOne()
@@ -207,6 +229,14 @@ private slots:
         h.tap({"refreshBtn", "Yes"});
         h.waitIdle();
         QVERIFY(h.rows() == Table{{"Tea"}} && !h.control("Next") && CachedLists::loadArticles().size() == 1);
+
+        QFile(Directories::storage().filePath(Constants::pmsArticlesFileName)).resize(20);
+        h.back();
+        h.tap("Minibar");
+        lookUp(h, "101");
+        QVERIFY(h.rows().isEmpty());
+        h.tap({"refreshBtn", "Yes", "Tea"});
+        QVERIFY(h.control("Next"));
     }
 
     void aStatusThatIsNoNumberIsNotShownAsDone()

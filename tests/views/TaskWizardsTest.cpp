@@ -153,6 +153,41 @@ private slots:
         QCOMPARE(h.screen(), "HubView");
     }
 
+    void aFinishIsSentOnceAndItsOutcomeOutlivesTheWizard_data()
+    {
+        QTest::addColumn<QStringList>("path");
+        QTest::addColumn<QString>("operation");
+        QTest::addColumn<QString>("screen");
+        const QStringList newTask{"Rapid response", "New task", "101", "Next", "Luggage", "Next"};
+        const QStringList roomStatus{"Inspection", "Room status", "102", "Next", "Inspected"};
+        QTest::newRow("new task") << newTask << QString("newServiceTask") << QString("HubView");
+        QTest::newRow("room status") << roomStatus << QString("setRoomState") << QString("InspectView");
+    }
+
+    void aFinishIsSentOnceAndItsOutcomeOutlivesTheWizard()
+    {
+        QFETCH(QStringList, path);
+        QFETCH(QString, operation);
+        Handheld h;
+        h.logIn();
+        h.tap(path);
+        h.hotel.hold(operation);
+        h.tap("Finish");
+        h.waitForCalls(operation);
+        h.back(); // closes the busy box, while the request goes on
+        for (const char *button : {"Finish", "Back", "Finish"})
+            h.tapOn(h.item(button));
+        QVERIFY(h.boxCount() == 0 && h.item("Finish"));
+
+        h.back();
+        QTEST(h.screen(), "screen");
+        h.hotel.release(operation);
+        QCOMPARE(h.answer(), QStringList({"Information", "Done."}));
+        h.waitForChains();
+        QVERIFY(h.boxCount() == 0 && h.hotel.callsOf(operation).size() == 1);
+        QTEST(h.screen(), "screen");
+    }
+
     void othersTasksAreReadOnly_data()
     {
         QTest::addColumn<QStringList>("path");
