@@ -43,7 +43,8 @@ private:
                 QVERIFY2(!area.intersects(otherArea), qPrintable(text + " overlaps " + otherText));
             seen.append({text, area});
         }
-        for (const char *kind : {"QQuickAbstractButton", "QQuickTextInput", "QQuickTextEdit"}) {
+        for (const char *kind :
+             {"QQuickAbstractButton", "QQuickTextInput", "QQuickTextEdit", "QQuickListView"}) {
             for (QQuickItem *control : Finger::itemsIn(root, kind)) {
                 const QString name = QAccessible::queryAccessibleInterface(control)->text(QAccessible::Name);
                 QVERIFY2(!name.isEmpty() && !key.match(name).hasMatch(), control->metaObject()->className());
