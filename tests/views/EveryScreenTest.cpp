@@ -26,7 +26,22 @@ private:
         return area;
     }
 
-    /// Labels show no keys, stay on the screen and keep clear of each other; controls have names.
+    static bool isListRow(const QQuickItem *control)
+    {
+        const QQuickItem *parent = control->parentItem();
+        return parent && parent->parentItem() && parent->parentItem()->inherits("QQuickListView");
+    }
+
+    /// Whether Tab passes a control by design: a list's rows, which the arrows reach, and rows that only
+    /// show.
+    static bool isPassedByTab(const QQuickItem *control)
+    {
+        const auto *settingsItem = control->property("item").value<QObject *>();
+        return isListRow(control) || (settingsItem && !settingsItem->property("clickable").toBool());
+    }
+
+    /// Labels show no keys, stay on the screen and keep clear of each other; controls have names, and a
+    /// list's rows say that they are its items.
     static void inspect(QQuickItem *root, const QRectF &screen)
     {
         static const QRegularExpression key(R"(^[a-z]+(\.\w+)+\b)");
@@ -46,21 +61,12 @@ private:
         for (const char *kind :
              {"QQuickAbstractButton", "QQuickTextInput", "QQuickTextEdit", "QQuickListView"}) {
             for (QQuickItem *control : Finger::itemsIn(root, kind)) {
-                const QString name = QAccessible::queryAccessibleInterface(control)->text(QAccessible::Name);
+                const QAccessibleInterface *face = QAccessible::queryAccessibleInterface(control);
+                const QString name = face->text(QAccessible::Name);
                 QVERIFY2(!name.isEmpty() && !key.match(name).hasMatch(), control->metaObject()->className());
+                QVERIFY2(!isListRow(control) || face->role() == QAccessible::ListItem, qPrintable(name));
             }
         }
-    }
-
-    /// Whether Tab passes a control by design: a list's rows, which the arrows reach, and rows that only
-    /// show.
-    static bool isPassedByTab(const QQuickItem *control)
-    {
-        const QQuickItem *parent = control->parentItem();
-        const bool isListRow =
-            parent && parent->parentItem() && parent->parentItem()->inherits("QQuickListView");
-        const auto *settingsItem = control->property("item").value<QObject *>();
-        return isListRow || (settingsItem && !settingsItem->property("clickable").toBool());
     }
 
     /// The round that Tab makes from the focus reaches every control in `root`, and nothing behind it.
