@@ -3,7 +3,7 @@ import QtQuick.Templates as T
 import Velk.Skin
 
 // The base of the rows of a DataList: press highlight, selection mark, keyboard cursor and divider.
-T.AbstractButton {
+T.ItemDelegate {
     id: row
 
     property bool clickable: true
@@ -13,7 +13,6 @@ T.AbstractButton {
     readonly property bool selected: selectable && list?.rows?.selectedIndex === index
 
     Accessible.name: text
-    Accessible.role: Accessible.ListItem
     Accessible.selected: selected
     focusPolicy: Qt.NoFocus
     width: list?.width ?? 0

@@ -7,9 +7,13 @@ SelectQueryClass::SelectQueryClass(QQuickItem *parent) : LocalisablePopupBox(par
     connect(&m_list, &SelectionList::picked, this, &LocalisablePopupBox::accept);
 }
 
-SelectQueryClass &SelectQueryClass::open(const QList<Choice> &listData, const QString &valueToSelect)
+SelectQueryClass &SelectQueryClass::open(const QList<Choice> &listData, const QString &valueToSelect,
+                                         const QString &listName)
 {
-    auto &box = create<SelectQueryClass>("SelectQuery", [&](auto &box) { box.m_list.setRows(listData); });
+    auto &box = create<SelectQueryClass>("SelectQuery", [&](auto &box) {
+        box.m_list.setRows(listData);
+        box.m_listName = listName;
+    });
     box.m_list.selectFirst([&](const Choice &choice) { return choice.label == valueToSelect; });
     emit box.m_list.revealSelection();
     return box;

@@ -12,12 +12,15 @@ class SelectQueryClass : public velk::LocalisablePopupBox
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(velk::SelectionList *list READ list CONSTANT)
+    Q_PROPERTY(QString listName MEMBER m_listName CONSTANT)
 
 public:
     explicit SelectQueryClass(QQuickItem *parent = nullptr);
 
-    /// Preselects the first entry whose label is `valueToSelect`.
-    static SelectQueryClass &open(const QList<Choice> &listData, const QString &valueToSelect);
+    /// Preselects the first entry whose label is `valueToSelect`. The list is named `listName` for a screen
+    /// reader, as the box has no title.
+    static SelectQueryClass &open(const QList<Choice> &listData, const QString &valueToSelect,
+                                  const QString &listName = {});
 
     RowList<Choice> *list() { return &m_list; }
 
@@ -26,6 +29,7 @@ public:
 
 private:
     RowList<Choice> m_list{{"label", &Choice::label}};
+    QString m_listName;
 };
 
 } // namespace velk

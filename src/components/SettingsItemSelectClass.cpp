@@ -13,7 +13,7 @@ void SettingsItemSelectClass::onClick()
 {
     if (choices.isEmpty())
         return;
-    auto &selectQuery = SelectQueryClass::open(choices, value());
+    auto &selectQuery = SelectQueryClass::open(choices, value(), title());
     selectQuery.whenAccepted(this, [this, &selectQuery] {
         const Choice picked = *selectQuery.list()->selectedItem();
         if (setValueOnListSelect) {

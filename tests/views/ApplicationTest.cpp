@@ -198,25 +198,40 @@ private slots:
                 h.press(Qt::Key_Return);
             }
         };
-        h.tabTo("txtPassword");
+        h.tabTo("Remember me");
+        h.press(Qt::Key_Space);
+        h.tabTo("txtPassword", true);
         h.type("1234");
         h.press(Qt::Key_Return);
+        h.waitUntil([&] { return h.screen() == "MainView"; }, "the main menu");
+        QVERIFY(h.app().settings.rememberUser);
 
-        activate({"Rapid response", "My tasks", "205", "Status", "Accept"});
+        activate({"Rapid response", "My tasks", "Lobby", "Status"});
+        h.tabTo("Accept");
+        h.press(Qt::Key_Space);
         h.type("soon");
-        activate({"OK"});
+        h.tabTo("OK", true);
+        h.press(Qt::Key_Return);
         h.waitIdle();
+        QCOMPARE(h.hotel.callsOf("taskStatusEvent2").value(0).mid(1, 2),
+                 QStringList({QString::number(h.hotel.data().tasks[2].id), "3"}));
         QCOMPARE(h.hotel.callsOf("taskStatusEvent2").value(0).value(4), "soon");
+        QVERIFY(h.texts().contains("Accepted"));
 
-        activate({"logoButton", "Inspection", "Minibar"});
+        h.back();
+        h.waitIdle(); // the list loads anew
+        h.back();
+        h.back();
+        activate({"Break", "Yes", "End break"});
+        h.waitForChains();
+        QCOMPARE(h.hotel.callsOf("runnerBreak"),
+                 Table({{Handheld::staffId, "true"}, {Handheld::staffId, "false"}}));
+
+        activate({"Inspection", "Minibar"});
         h.tabTo("search");
         h.type("205");
         h.press(Qt::Key_Return);
-        activate({"Next"});
-        h.tabTo("Still water");
-        h.press(Qt::Key_Down);
-        h.press(Qt::Key_Space);
-        activate({"Next"});
+        activate({"Next", "Sparkling water", "Next"});
         h.type("2");
         activate({"Finish", "OK", "No"});
         QCOMPARE(h.hotel.data().postings.value(0).articleNumber, 7002);
@@ -224,10 +239,12 @@ private slots:
         h.back();
         h.press(Qt::Key_Menu);
         activate({"Settings"});
+        QCOMPARE(h.screen(), "SettingsView");
         h.back();
-        activate({"Break", "Yes", "End break", "Log out", "Yes"});
+        activate({"Log out", "Yes"});
         h.waitForChains();
-        QCOMPARE(h.screen(), "LoginView");
+        QVERIFY(h.screen() == "LoginView" && !h.app().loggedIn);
+        QCOMPARE(h.hotel.callsOf("logoffRunner").size(), 1);
     }
 };
 

@@ -26,7 +26,22 @@ private:
         return area;
     }
 
-    /// Labels show no keys, stay on the screen and keep clear of each other; controls have names.
+    static bool isListRow(const QQuickItem *control)
+    {
+        const QQuickItem *parent = control->parentItem();
+        return parent && parent->parentItem() && parent->parentItem()->inherits("QQuickListView");
+    }
+
+    /// Whether Tab passes a control by design: a list's rows, which the arrows reach, and rows that only
+    /// show.
+    static bool isPassedByTab(const QQuickItem *control)
+    {
+        const auto *settingsItem = control->property("item").value<QObject *>();
+        return isListRow(control) || (settingsItem && !settingsItem->property("clickable").toBool());
+    }
+
+    /// Labels show no keys, stay on the screen and keep clear of each other; controls have names, and a
+    /// list's rows say that they are its items.
     static void inspect(QQuickItem *root, const QRectF &screen)
     {
         static const QRegularExpression key(R"(^[a-z]+(\.\w+)+\b)");
@@ -43,10 +58,36 @@ private:
                 QVERIFY2(!area.intersects(otherArea), qPrintable(text + " overlaps " + otherText));
             seen.append({text, area});
         }
-        for (const char *kind : {"QQuickAbstractButton", "QQuickTextInput", "QQuickTextEdit"}) {
+        for (const char *kind :
+             {"QQuickAbstractButton", "QQuickTextInput", "QQuickTextEdit", "QQuickListView"}) {
+            for (QQuickItem *control : Finger::itemsIn(root, kind)) {
+                const QAccessibleInterface *face = QAccessible::queryAccessibleInterface(control);
+                const QString name = face->text(QAccessible::Name);
+                QVERIFY2(!name.isEmpty() && !key.match(name).hasMatch(), control->metaObject()->className());
+                QVERIFY2(!isListRow(control) || face->role() == QAccessible::ListItem, qPrintable(name));
+            }
+        }
+    }
+
+    /// The round that Tab makes from the focus reaches every control in `root`, and nothing behind it.
+    static void checkTabReachesAll(QQuickWindow &window, QQuickItem *root)
+    {
+        QQuickItem *start = window.activeFocusItem() ? window.activeFocusItem() : root;
+        QSet<QQuickItem *> reached{start};
+        for (QQuickItem *item = start->nextItemInFocusChain(); item && !reached.contains(item);
+             item = item->nextItemInFocusChain()) {
+            const bool isControl = item->inherits("QQuickControl") || item->inherits("QQuickTextInput")
+                                   || item->inherits("QQuickTextEdit") || item->inherits("QQuickListView");
+            QVERIFY2(!isControl || root->isAncestorOf(item),
+                     qPrintable("Tab leaves for " + item->objectName()));
+            reached.insert(item);
+        }
+        for (const char *kind :
+             {"QQuickAbstractButton", "QQuickTextInput", "QQuickTextEdit", "QQuickListView"}) {
             for (QQuickItem *control : Finger::itemsIn(root, kind)) {
                 const QString name = QAccessible::queryAccessibleInterface(control)->text(QAccessible::Name);
-                QVERIFY2(!name.isEmpty() && !key.match(name).hasMatch(), control->metaObject()->className());
+                QVERIFY2(reached.contains(control) || !control->isEnabled() || isPassedByTab(control),
+                         qPrintable("Tab does not reach " + name));
             }
         }
     }
@@ -62,6 +103,8 @@ private:
                                                             : h.app().navigator->parentItem();
         inspect(h.boxCount() ? h.app().popUps->boxes().last() : top,
                 h.window().contentItem()->boundingRect());
+        checkTabReachesAll(h.window(),
+                           h.boxCount() ? h.app().popUps->boxes().last() : h.app().navigator->parentItem());
     }
 
     static QString text(const char *key) { return Localisation::getInstance().getText(key); }
@@ -87,6 +130,7 @@ private:
         for (int click = 0; click < 5; ++click)
             h.tapOn(h.item("Settings"));
         h.tap(text("global.password"));
+        look(h, "text-input");
         h.back();
         look(h, "settings-services");
         h.tap(text("global.languages.update"));
@@ -106,7 +150,9 @@ private:
         look(h, "tasks");
         h.tap("205");
         look(h, "details");
-        h.tap({text("global.status"), text("pda.w8")});
+        h.tap(text("global.status"));
+        look(h, "status-choice");
+        h.tap(text("pda.w8"));
         h.type("On my way");
         look(h, "comment");
         h.hotel.failNext("taskStatusEvent2", demo::Mishap::HangUp);
@@ -175,6 +221,8 @@ private:
         look(h, "wizard-room");
         h.tap("btnCancel");
         look(h, "hub-room");
+        h.tap({"logoButton", text("global.action.logout")});
+        look(h, "logout");
     }
 
 private slots:

@@ -18,6 +18,7 @@ SelectQueryClass {
         DataList {
             id: list
 
+            Accessible.name: box.listName
             anchors.bottomMargin: frame.inset
             anchors.fill: parent
             anchors.topMargin: frame.inset

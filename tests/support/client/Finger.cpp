@@ -35,6 +35,14 @@ QList<QQuickItem *> rowsOf(QQuickItem *list)
     return rows;
 }
 
+/// The row of `list` that holds `item`.
+QQuickItem *rowOf(const QQuickItem *list, QQuickItem *item)
+{
+    while (item->parentItem()->parentItem() != list)
+        item = item->parentItem();
+    return item;
+}
+
 QPointF centreOf(const QQuickItem *item)
 {
     return {item->width() / 2, item->height() / 2};
@@ -174,21 +182,35 @@ void Finger::press(Qt::Key key, Qt::KeyboardModifiers modifiers)
     settle();
 }
 
-void Finger::tabTo(const QString &name)
+void Finger::tabTo(const QString &name, bool backwards)
 {
-    const auto hasFocus = [&] {
+    // What a keyboard sends for Shift+Tab.
+    const auto [key, modifiers] =
+        backwards ? std::pair{Qt::Key_Backtab, Qt::ShiftModifier} : std::pair{Qt::Key_Tab, Qt::NoModifier};
+    const auto isThere = [&] {
         settle();
         QQuickItem *target = control(name);
         QQuickItem *focused = window().activeFocusItem();
-        const bool isControl =
-            focused && (focused->inherits("QQuickAbstractButton") || focused->inherits("QQuickListView"));
-        if (target && (target == focused || (isControl && focused->isAncestorOf(target))))
+        if (!target || !focused)
+            return false;
+        // A list with the focus hands it to its current row.
+        QQuickItem *list = focused;
+        while (list && !list->inherits("QQuickListView"))
+            list = list->parentItem();
+        if (list && list->isAncestorOf(target)) {
+            const int current = list->property("currentIndex").toInt();
+            const int wanted = rowOf(list, target)->property("index").toInt();
+            if (wanted == current)
+                return true;
+            press(wanted > current ? Qt::Key_Down : Qt::Key_Up);
+            return false;
+        }
+        if (focused == target || (focused->inherits("QQuickAbstractButton") && focused->isAncestorOf(target)))
             return true;
-        if (target)
-            press(Qt::Key_Tab);
+        press(key, modifiers);
         return false;
     };
-    waitUntil(hasFocus, "the focus on " + name);
+    waitUntil(isThere, "the focus on " + name);
 }
 
 } // namespace velk::test

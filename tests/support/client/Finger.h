@@ -34,8 +34,9 @@ public:
     void fill(const QString &name, const QString &text);
     void press(Qt::Key key, Qt::KeyboardModifiers modifiers = {});
     void back() { press(Qt::Key_Escape); }
-    /// Presses Tab until the focus is on the control.
-    void tabTo(const QString &name);
+    /// Presses Tab, or Shift+Tab, until the focus is on the control; for a row of a list, until it is on the
+    /// list, and then the arrows until the list's cursor is on that row.
+    void tabTo(const QString &name, bool backwards = false);
 
     /// Runs the event loop until `condition` holds; fails the test, naming `what`, if it never does.
     bool waitUntil(const std::function<bool()> &condition, const QString &what);
