@@ -58,6 +58,24 @@ void decode(benchmark::State &state)
     state.SetBytesProcessed(state.iterations() * reply.size());
 }
 
+/// A reply of the largest size that is decoded, whose header holds typed values under deep nesting. Each
+/// value's prefix must cost the same however deeply it lies.
+void decodeNested(benchmark::State &state)
+{
+    constexpr int Depth = 60;
+    const QByteArray values = QByteArray("<v xsi:type='q:x'/>").repeated(900'000);
+    const QByteArray reply =
+        envelopeOf(responseOf("qarn_pdacontroller", "getStatus", "<R>0</R>"),
+                   QByteArray("<n>").repeated(Depth) + values + QByteArray("</n>").repeated(Depth));
+    const BaseGuiPdaControllerService binding;
+    const OperationDescriptor &operation = binding.operation("getStatus");
+    for (auto _ : state) {
+        if (decodeResponse(operation, reply).headers.size() != 1)
+            state.SkipWithError("The reply was not decoded");
+    }
+    state.SetBytesProcessed(state.iterations() * reply.size());
+}
+
 /// What a client costs the start of the application.
 template <class Client>
 void construct(benchmark::State &state)
@@ -72,5 +90,6 @@ void construct(benchmark::State &state)
 
 BENCHMARK(parse)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 BENCHMARK(decode)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
+BENCHMARK(decodeNested)->Unit(benchmark::kMillisecond);
 BENCHMARK(construct<PDAServiceClient>)->Unit(benchmark::kMicrosecond);
 BENCHMARK(construct<ResManServiceClient>)->Unit(benchmark::kMicrosecond);

@@ -74,25 +74,32 @@ void ReplyDocument::add(pugi::xml_node node, int depth)
     if (index == MaxElements)
         throw DecodingError("it is too large");
 
-    m_elements.push_back({node, localNameOf(node.name())});
-    readAttributes(index);
+    const std::string_view name = node.name();
+    m_elements.push_back({node, localNameOf(name)});
+    const std::size_t outerPrefixes = m_prefixes.mark();
+    readAttributes(index, prefixOf(name));
     for (auto child = node.first_child(); child; child = child.next_sibling()) {
         if (child.type() == pugi::node_element)
             add(child, depth + 1);
     }
+    if (m_prefixes.mark() != outerPrefixes)
+        m_prefixes.restore(outerPrefixes);
     Element &element = m_elements[index];
     element.descendants = int(m_elements.size() - index - 1);
     if (element.descendants == 0)
         element.text = textOf(node);
 }
 
-// Prefixes are not resolved here: nothing but xsi gives an element a qualified "type" or "nil".
-void ReplyDocument::readAttributes(std::size_t index)
+// The prefixes of attributes are not resolved: nothing but xsi gives an element a qualified "type" or "nil".
+void ReplyDocument::readAttributes(std::size_t index, std::string_view prefix)
 {
     Element &element = m_elements[index];
+    std::string_view typePrefix;
     for (auto attribute = element.node.first_attribute(); attribute; attribute = attribute.next_attribute()) {
         const std::string_view name = attribute.name();
-        if (name == "href") {
+        if (name.starts_with("xmlns") && (name.size() == 5 || name[5] == ':')) {
+            m_prefixes.declare(name.substr(std::min<std::size_t>(name.size(), 6)), attribute.value());
+        } else if (name == "href") {
             element.hasHref = true;
             if (const std::string_view href = attribute.value(); href.starts_with('#'))
                 m_references.emplace_back(href.substr(1), index);
@@ -101,10 +108,14 @@ void ReplyDocument::readAttributes(std::size_t index)
             m_ids.emplace_back(attribute.value(), index);
         } else if (name.ends_with(":type") && name != "xmlns:type") {
             element.type = attribute.value();
+            typePrefix = prefixOf(element.type);
         } else if (name.ends_with(":nil") && name != "xmlns:nil") {
             element.nil = attribute.as_bool();
         }
     }
+    element.nameDeclaration = m_prefixes.declarationOf(prefix, m_recentName);
+    if (element.type)
+        element.typeDeclaration = m_prefixes.declarationOf(typePrefix, m_recentType);
 }
 
 std::string_view ReplyDocument::textOf(pugi::xml_node node)
@@ -126,34 +137,30 @@ const Element &ReplyDocument::referentOf(const Element &element) const
     return m_elements[element.referent];
 }
 
-QName ReplyDocument::resolve(const Element &scope, std::string_view prefixedName)
+void ReplyDocument::Prefixes::declare(std::string_view prefix, std::string_view uri)
 {
-    const auto prefix = prefixOf(prefixedName);
-    for (auto node = scope.node; node; node = node.parent()) {
-        const Declarations &declared = declarations(node);
-        if (const auto found = declared.find(prefix); found != declared.end())
-            return {found->second, localNameOf(prefixedName)};
-    }
-    return {{}, localNameOf(prefixedName)};
+    m_uris.push_back(uri);
+    int &inForce = m_inForce[prefix];
+    m_overridden.emplace_back(prefix, std::exchange(inForce, int(m_uris.size() - 1)));
+    ++m_generation;
 }
 
-// Kept, or an ancestor with very many attributes would be searched again for each of its descendants.
-const ReplyDocument::Declarations &ReplyDocument::declarations(pugi::xml_node node)
+void ReplyDocument::Prefixes::restore(std::size_t mark)
 {
-    const auto [entry, isNew] = m_declarations.try_emplace(node);
-    if (isNew) {
-        for (const auto attribute : node.attributes()) {
-            const std::string_view name = attribute.name();
-            if (name == "xmlns" || prefixOf(name) == "xmlns")
-                entry->second.emplace(name == "xmlns" ? "" : localNameOf(name), attribute.value());
-        }
+    for (; m_overridden.size() > mark; m_overridden.pop_back()) {
+        const auto &[prefix, previous] = m_overridden.back();
+        if (previous)
+            m_inForce[prefix] = previous;
+        else
+            m_inForce.erase(prefix);
+        ++m_generation;
     }
-    return entry->second;
 }
 
-bool ReplyDocument::isNamed(const Element &element, const QName &name)
+ReplyDocument::Prefixes::Recent ReplyDocument::Prefixes::lookUp(std::string_view prefix) const
 {
-    return element.name == name.name && resolve(element, element.node.name()) == name;
+    const auto found = m_inForce.find(prefix);
+    return {prefix, found == m_inForce.end() ? 0 : found->second, m_generation};
 }
 
 } // namespace velk

@@ -5,8 +5,8 @@
 #include <pugixml.hpp>
 
 #include <deque>
-#include <map>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 namespace velk {
@@ -30,6 +30,8 @@ public:
         int descendants = 0;        ///< They follow it in the document's list.
         int target = -1;            ///< Its number among the elements that have an id.
         int referent = -1;          ///< Where in the list its href leads.
+        int nameDeclaration = 0;    ///< Of the namespace of its name, 0 for none.
+        int typeDeclaration = 0;    ///< Of the namespace of its xsi:type.
         bool hasHref = false;
         bool nil = false;
 
@@ -58,12 +60,49 @@ public:
     std::size_t targetCount() const { return m_ids.size(); }
     const Element &referentOf(const Element &element) const;
 
-    /// A prefixed name as it reads at `scope`.
-    QName resolve(const Element &scope, std::string_view prefixedName);
-    bool isNamed(const Element &element, const QName &name);
+    QName typeOf(const Element &element) const
+    {
+        return {m_prefixes.uri(element.typeDeclaration), localNameOf(element.type)};
+    }
+    bool isNamed(const Element &element, const QName &name) const
+    {
+        return element.name == name.name && m_prefixes.uri(element.nameDeclaration) == name.uri;
+    }
 
 private:
-    using Declarations = std::map<std::string_view, std::string_view>;
+    /// The prefixes in force at the element being read. Resolving them as the elements come costs the same
+    /// for each, where a search up the tree would cost as much as the nesting and the declarations on the
+    /// way.
+    class Prefixes
+    {
+    public:
+        /// The last answer to one kind of question: nearly every element repeats the prefix of the one
+        /// before.
+        struct Recent {
+            std::string_view prefix;
+            int declaration = 0;
+            int generation = -1;
+        };
+
+        void declare(std::string_view prefix, std::string_view uri);
+        std::size_t mark() const { return m_overridden.size(); }
+        void restore(std::size_t mark);
+        int declarationOf(std::string_view prefix, Recent &recent) const
+        {
+            if (recent.generation != m_generation || recent.prefix != prefix)
+                recent = lookUp(prefix);
+            return recent.declaration;
+        }
+        std::string_view uri(int declaration) const { return m_uris[std::size_t(declaration)]; }
+
+    private:
+        Recent lookUp(std::string_view prefix) const;
+
+        std::unordered_map<std::string_view, int> m_inForce;
+        std::vector<std::pair<std::string_view, int>> m_overridden; ///< With what they replaced.
+        std::vector<std::string_view> m_uris{std::string_view()};   ///< By declaration, all there were.
+        int m_generation = 0;                                       ///< Counts the changes.
+    };
 
     /// An id, where it is given or where it is referred to.
     struct Key {
@@ -76,15 +115,16 @@ private:
 
     void link();
     void add(pugi::xml_node node, int depth);
-    void readAttributes(std::size_t index);
+    void readAttributes(std::size_t index, std::string_view prefix);
     std::string_view textOf(pugi::xml_node node);
-    const Declarations &declarations(pugi::xml_node node);
 
     pugi::xml_document m_document;
     std::vector<Element> m_elements;
     std::vector<Key> m_ids;
     std::vector<Key> m_references;
-    std::map<pugi::xml_node, Declarations> m_declarations;
+    Prefixes m_prefixes;
+    Prefixes::Recent m_recentName;
+    Prefixes::Recent m_recentType;
     std::deque<std::string> m_joinedTexts;
 };
 

@@ -127,7 +127,7 @@ const WireType *ValueDecoder::actualType(const Element &element, const WireType 
     // Most elements state what is declared, which spares them the look-up.
     if (!element.type || (declared && localNameOf(element.type) == declared->name.name))
         return declared;
-    const WireType *stated = m_schemas.findType(m_document.resolve(element, element.type));
+    const WireType *stated = m_schemas.findType(m_document.typeOf(element));
     return !stated || (declared && describes(*stated, *declared)) ? declared : stated;
 }
 

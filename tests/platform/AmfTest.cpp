@@ -57,6 +57,7 @@ private slots:
         row("string references", Array{"", "ä", "b", "", "b", "ä"},
             "09 0d 01 0601 0605c3a4 060362 0601 0602 0600");
         row("plain object", Object{"", {{"a", "a"}}}, "0a 0b 01 0361 0600 01");
+        row("plain object with an unnamed member", Object{"", {{"", 1}}}, "0a 13 01 01 0401");
         row("trait reference", Array{Object{"C", {{"a", 1}}}, Object{"C", {{"a", 2}}}},
             "09 05 01  0a 13 0343 0361 0401  0a 01 0402");
         row("externalizable", Externalizable("List", Array{"a"}), "0a 07 094c697374 09 03 01 060361");

@@ -281,6 +281,20 @@ private slots:
         QCOMPARE(shown(user.result.as<OfUser>()->rights), "7 007 nil");
     }
 
+    void aPrefixHoldsWithinTheElementThatDeclaresIt()
+    {
+        const auto &getStatus = m_pda.operation("getStatus");
+        const QByteArray answer =
+            "<m:getStatusResponse><getStatusReturn>7</getStatusReturn></m:getStatusResponse>";
+        const QByteArray inBody = envelopeOf("<m:x xmlns:m='elsewhere'/>" + answer)
+                                      .replace("<s:Body>", "<s:Body xmlns:m='qarn_pdacontroller'>");
+        QCOMPARE(decodeResponse(getStatus, inBody).result, Value(7));
+        const QByteArray inSibling = envelopeOf("<m:x xmlns:m='qarn_pdacontroller'/>" + answer);
+        QCOMPARE(decodeResponse(getStatus, inSibling).fault->code, ServiceFault::Undecodable);
+        QVERIFY(!reply(m_pda, "getUsers", "<R xmlns:t='elsewhere' xsi:type='t:OfRoom'><state>4</state></R>")
+                     .result.as<OfRoom>());
+    }
+
     void whatIsLeftOutStaysUnsetAndWhatIsUnknownIsSkipped()
     {
         const auto tasks = reply(m_pda, "getOpenTasksByStaff",

@@ -5,6 +5,7 @@
 #include <QHash>
 #include <QtEndian>
 
+#include <algorithm>
 #include <cmath>
 
 namespace velk::amf {
@@ -59,7 +60,10 @@ private:
 
     void write(const Object &object)
     {
-        Traits traits{object.className, {}, false, object.className.isEmpty()};
+        // An empty name would end the dynamic members early, so an object with one keeps its names sealed.
+        const bool dynamic = object.className.isEmpty()
+                             && std::ranges::none_of(object.members, &QString::isEmpty, &Member::name);
+        Traits traits{object.className, {}, false, dynamic};
         if (!traits.dynamic)
             std::ranges::transform(object.members, std::back_inserter(traits.sealedNames), &Member::name);
         beginObject(traits);
