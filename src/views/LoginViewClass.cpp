@@ -115,7 +115,8 @@ void LoginViewClass::refreshFilesIfDue()
 
 void LoginViewClass::openMainMenu()
 {
-    navigator().setFirstView(*AvailableClasses::find("views.main.MainView"), app.ofUser);
+    if (const auto layout = AvailableClasses::find("views.main.MainView"))
+        navigator().setFirstView(*layout, app.ofUser);
 }
 
 } // namespace velk

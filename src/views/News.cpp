@@ -50,7 +50,8 @@ void onNotificationTap(VelkMobileApp &app, const NotificationEvent &event)
 {
     for (const Kind &kind : {newTask, newPopup}) {
         if (event.code == kind.notificationCode) {
-            app.navigator->pushView(*AvailableClasses::find(kind.screen));
+            if (const auto layout = AvailableClasses::find(kind.screen))
+                app.navigator->pushView(*layout);
             app.window()->requestActivate();
         }
     }

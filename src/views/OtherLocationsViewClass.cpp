@@ -36,7 +36,8 @@ void OtherLocationsViewClass::doFinishWizard()
         data = {.taskType = ChainLoadTasks::TASKS_LOCATION,
                 .location = m_location->list()->selectedItem()->name};
     }
-    navigator().pushView(*AvailableClasses::find(WorkArea::of(m_area).myTasks.className), data);
+    if (const auto layout = AvailableClasses::find(WorkArea::of(m_area).myTasks.className))
+        navigator().pushView(*layout, data);
 }
 
 } // namespace velk

@@ -14,7 +14,8 @@ void RoomSelectViewClass::doFinishWizard()
 {
     app.lastSelectedLocation = m_location->list()->selectedItem();
     app.inRoom = true;
-    navigator().replaceView(*AvailableClasses::find("views.inspect.InspectView"));
+    if (const auto layout = AvailableClasses::find("views.inspect.InspectView"))
+        navigator().replaceView(*layout);
 }
 
 } // namespace velk
