@@ -1,6 +1,7 @@
 #include "views/WizardView.h"
 
 #include "components/MessageBoxClass.h"
+#include "soap/ServiceFault.h"
 #include "views/Outcome.h"
 
 #include <QGuiApplication>
@@ -76,9 +77,13 @@ void WizardView::setRequestUnderWay(bool underWay)
     emit changed();
 }
 
-void WizardView::showResult(WizardView *wizard, const std::optional<Error> &error, Status status)
+void WizardView::showResult(WizardView *wizard, std::optional<Error> error, std::optional<Status> status)
 {
-    auto &box = MessageBoxClass::open(strings().getText("information.title"), outcomeText(error, status));
+    // An answer without a status says neither yes nor no: the request may have been carried out.
+    if (!error && !status)
+        error = strings().translated(ServiceFault::undecodable("it holds no status")).toError();
+    auto &box =
+        MessageBoxClass::open(strings().getText("information.title"), outcomeText(error, status.value_or(0)));
     if (!wizard)
         return;
     connect(&box, &MessageBoxClass::removed, wizard, [wizard, hadError = error.has_value()] {

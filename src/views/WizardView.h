@@ -89,7 +89,7 @@ protected:
     {
         setRequestUnderWay(true);
         return Chain::create<C>(&app, [wizard = QPointer(this)](const auto &event) {
-            showResult(wizard, event.error, event.result.value_or(0));
+            showResult(wizard, event.error, event.result);
         });
     }
 
@@ -99,7 +99,7 @@ private:
     bool isOnLastPage() const { return m_currentIndex == m_pages.size() - 1; }
     LocationSelectTaskItemClass *searchablePage() const;
     void setRequestUnderWay(bool underWay);
-    static void showResult(WizardView *wizard, const std::optional<Error> &error, Status status);
+    static void showResult(WizardView *wizard, std::optional<Error> error, std::optional<Status> status);
 
     QList<WizardPage *> m_pages;
     int m_currentIndex = -1;

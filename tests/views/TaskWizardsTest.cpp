@@ -76,14 +76,20 @@ private slots:
         Handheld h;
         h.logIn();
         h.hotel.failNext("newServiceTask", demo::Mishap::Fault);
+        h.hotel.answerNext("newServiceTask", demo::Value::nil());
         h.hotel.answerNext("newServiceTask", demo::Value::number(3));
         openNewTask(h);
         h.tap({"101", "Next", "Luggage", "Next", "Finish"});
         QCOMPARE(h.answer()[0], "Error");
         QCOMPARE(h.answer()[1], "Something went wrong.\r\n\r\n0 The hotel is out of order (Try again later)");
+        h.tap("Finish"); // answered without a status, which tells nothing
+        QCOMPARE(h.answer(),
+                 QStringList({"Information", "Something went wrong.\r\n\r\n1000 The server's answer "
+                                             "cannot be read. The request may have been carried out: "
+                                             "check before you repeat it. (DecodingError)"}));
         h.tap("Finish");
         QCOMPARE(h.answer()[1], "Something went wrong.\r\n\r\n3");
-        QCOMPARE(h.hotel.callsOf("newServiceTask"), Table(2, {"301", "-1", "Luggage", "101", ""}));
+        QCOMPARE(h.hotel.callsOf("newServiceTask"), Table(3, {"301", "-1", "Luggage", "101", ""}));
         QCOMPARE(h.screen(), "HubView");
     }
 
