@@ -188,6 +188,29 @@ private slots:
         }
     }
 
+    void onlyTheBreakTakesAStatusThatIsNoNumber()
+    {
+        Handheld h;
+        h.logIn();
+        for (const QString operation : {"runnerBreak", "logoffRunner", "newServiceTask", "taskStatusEvent2",
+                                        "taskStatusEvent3", "setRoomState", "postConsumption2"}) {
+            const bool isBreak = operation == "runnerBreak";
+            h.hotel.answerNext(operation, demo::Value::text("ERROR"));
+            QList<Outcome> outcomes;
+            const Case &c = chainOf(operation);
+            c.run(this, outcomes);
+            if (!isBreak) {
+                const QStringList box = h.answer();
+                QVERIFY2(box[0] == c.title && box[1].contains("may have been carried out"),
+                         qPrintable(operation));
+            }
+            h.waitForChains();
+            QVERIFY2(outcomes.size() == 1 && !outcomes[0].hasResult, qPrintable(operation));
+            QCOMPARE(outcomes[0].error.value_or(Error{}).code, isBreak ? 0 : 1000);
+            QVERIFY(h.app().loggedIn);
+        }
+    }
+
     void aGuardCompletesWithinTheCall()
     {
         Handheld h;
