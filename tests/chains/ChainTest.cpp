@@ -247,8 +247,13 @@ private slots:
         Handheld h;
         h.hotel.answerNext("loginRunner", demo::Value::strings({"anna", "11", "no number"}));
         h.logIn();
-        h.tap({"Rapid response", "My tasks"});
-        QVERIFY(h.answer()[1].contains("The request could not be sent."));
+        h.tap("Rapid response");
+        h.app().settings.language = "DE"; // for the box only
+        h.tap("My tasks");
+        QCOMPARE(h.box(), QStringList({"Fehler", "Etwas ist schiefgegangen.\r\n\r\nDie Anfrage konnte nicht "
+                                                 "gesendet werden. "}));
+        h.app().settings.language = "EN";
+        h.tap("btnOk");
         h.tap({"logoButton", "Log out", "Yes"});
         h.waitForChains();
         QCOMPARE(h.screen(), "LoginView");
