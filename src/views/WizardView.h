@@ -24,6 +24,8 @@ class WizardView : public velk::LocalisableView
     Q_PROPERTY(bool numericSearch READ numericSearch CONSTANT)
 
 public:
+    WizardView();
+
     QQmlListProperty<WizardPage> pages() { return {this, &m_pages}; }
     int currentIndex() const { return m_currentIndex; }
     /// Until its own request is answered a wizard takes no input, even if the back key has closed the busy
@@ -93,6 +95,8 @@ protected:
         });
     }
 
+    bool childMouseEventFilter(QQuickItem *item, QEvent *event) override;
+
 private:
     void onViewActivate() final;
     void insertPage(WizardPage &page, qsizetype index);
@@ -104,6 +108,7 @@ private:
     QList<WizardPage *> m_pages;
     int m_currentIndex = -1;
     bool m_requestUnderWay = false;
+    QDateTime m_pageChanged; ///< On the device's clock.
 };
 
 } // namespace velk
