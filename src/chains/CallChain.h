@@ -33,6 +33,9 @@ protected:
         require([size](const auto &list) { return list && std::ssize(*list) >= size; }, otherwise);
     }
 
+    /// Takes every reply without a fault, whatever it holds, as success.
+    void acceptAnyReply() { m_anyReply = true; }
+
     void dispatchCompletion() override { complete(Completion(error, result)); }
 
     Result result;
@@ -42,7 +45,7 @@ private:
     {
         Result reply = value.as<typename Completion::Reply>();
         // A status that is no number must not pass for an absent one, which reads as success.
-        if (std::same_as<typename Completion::Reply, Status> && !reply && !value.isNone())
+        if (std::same_as<typename Completion::Reply, Status> && !reply && !value.isNone() && !m_anyReply)
             return onFault(strings().translated(ServiceFault::undecodable("its status is not a number")));
         if (m_passes && !m_passes(reply))
             return fail(m_noData.titleKey, strings().getText(m_noData.textKey));
@@ -52,6 +55,7 @@ private:
 
     std::function<bool(const Result &)> m_passes;
     NoData m_noData;
+    bool m_anyReply = false;
 };
 
 } // namespace velk

@@ -28,9 +28,10 @@ void RequestChain::send()
         call()->addResponder(
             this, [this](const ResultEvent &event) { onResult(event.result); },
             [this](const FaultEvent &event) { onFault(strings().translated(event.fault)); });
-    } catch (const EncodingError &encodingError) {
-        // Nothing was sent. The run fails as for a fault, and as late: never inside the step method.
-        const ServiceFault fault{{}, strings().getText("velk.request.notsent"), encodingError.what()};
+    } catch (const EncodingError &) {
+        // Nothing was sent. The run fails as for a fault, and as late: never inside the step method. The
+        // encoder's reason is in English, so the runner reads only their own language's sentence.
+        const ServiceFault fault{{}, strings().getText("velk.request.notsent"), {}};
         QMetaObject::invokeMethod(
             this, [this, fault] { onFault(fault); }, Qt::QueuedConnection);
     }

@@ -1,11 +1,32 @@
 #include "views/WizardView.h"
 
 #include "components/MessageBoxClass.h"
+#include "platform/Device.h"
+#include "soap/ServiceFault.h"
 #include "views/Outcome.h"
 
 #include <QGuiApplication>
+#include <QStyleHints>
 
 namespace velk {
+
+namespace {
+
+bool isInButtonBar(const QQuickItem *item)
+{
+    for (; item; item = item->parentItem()) {
+        if (item->objectName() == "btnOk" || item->objectName() == "btnCancel")
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
+WizardView::WizardView()
+{
+    setFiltersChildMouseEvents(true);
+}
 
 void WizardView::onViewActivate()
 {
@@ -32,6 +53,17 @@ void WizardView::btnHandler2(const QString &buttonId)
     } else if (canGoForward()) {
         isOnLastPage() ? doFinishWizard() : goForward();
     }
+}
+
+bool WizardView::childMouseEventFilter(QQuickItem *item, QEvent *event)
+{
+    // The second tap of a double tap that has changed the page would land on the next page, on a Finish
+    // that the runner has not seen, say. A key is pressed on purpose, and is no such tail.
+    const QEvent::Type type = event->type();
+    const bool pressed =
+        type == QEvent::MouseButtonPress || type == QEvent::MouseButtonDblClick || type == QEvent::TouchBegin;
+    const int interval = QGuiApplication::styleHints()->mouseDoubleClickInterval();
+    return pressed && isInButtonBar(item) && Device::current().now() < m_pageChanged.addMSecs(interval);
 }
 
 void WizardView::searchLocation(const QString &text)
@@ -64,6 +96,7 @@ void WizardView::removePage(WizardPage *page)
 void WizardView::moveTo(int index)
 {
     m_currentIndex = index;
+    m_pageChanged = Device::current().now();
     emit changed();             // the page must take input before it can take the focus
     navigator().setFocus(true); // from the search field, but not from a box that is open
     currentPage()->arrive();
@@ -76,9 +109,13 @@ void WizardView::setRequestUnderWay(bool underWay)
     emit changed();
 }
 
-void WizardView::showResult(WizardView *wizard, const std::optional<Error> &error, Status status)
+void WizardView::showResult(WizardView *wizard, std::optional<Error> error, std::optional<Status> status)
 {
-    auto &box = MessageBoxClass::open(strings().getText("information.title"), outcomeText(error, status));
+    // An answer without a status says neither yes nor no: the request may have been carried out.
+    if (!error && !status)
+        error = strings().translated(ServiceFault::undecodable("it holds no status")).toError();
+    auto &box =
+        MessageBoxClass::open(strings().getText("information.title"), outcomeText(error, status.value_or(0)));
     if (!wizard)
         return;
     connect(&box, &MessageBoxClass::removed, wizard, [wizard, hadError = error.has_value()] {

@@ -24,6 +24,8 @@ class WizardView : public velk::LocalisableView
     Q_PROPERTY(bool numericSearch READ numericSearch CONSTANT)
 
 public:
+    WizardView();
+
     QQmlListProperty<WizardPage> pages() { return {this, &m_pages}; }
     int currentIndex() const { return m_currentIndex; }
     /// Until its own request is answered a wizard takes no input, even if the back key has closed the busy
@@ -89,9 +91,11 @@ protected:
     {
         setRequestUnderWay(true);
         return Chain::create<C>(&app, [wizard = QPointer(this)](const auto &event) {
-            showResult(wizard, event.error, event.result.value_or(0));
+            showResult(wizard, event.error, event.result);
         });
     }
+
+    bool childMouseEventFilter(QQuickItem *item, QEvent *event) override;
 
 private:
     void onViewActivate() final;
@@ -99,11 +103,12 @@ private:
     bool isOnLastPage() const { return m_currentIndex == m_pages.size() - 1; }
     LocationSelectTaskItemClass *searchablePage() const;
     void setRequestUnderWay(bool underWay);
-    static void showResult(WizardView *wizard, const std::optional<Error> &error, Status status);
+    static void showResult(WizardView *wizard, std::optional<Error> error, std::optional<Status> status);
 
     QList<WizardPage *> m_pages;
     int m_currentIndex = -1;
     bool m_requestUnderWay = false;
+    QDateTime m_pageChanged; ///< On the device's clock.
 };
 
 } // namespace velk

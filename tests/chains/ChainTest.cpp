@@ -188,6 +188,29 @@ private slots:
         }
     }
 
+    void onlyTheBreakTakesAStatusThatIsNoNumber()
+    {
+        Handheld h;
+        h.logIn();
+        for (const QString operation : {"runnerBreak", "logoffRunner", "newServiceTask", "taskStatusEvent2",
+                                        "taskStatusEvent3", "setRoomState", "postConsumption2"}) {
+            const bool isBreak = operation == "runnerBreak";
+            h.hotel.answerNext(operation, demo::Value::text("ERROR"));
+            QList<Outcome> outcomes;
+            const Case &c = chainOf(operation);
+            c.run(this, outcomes);
+            if (!isBreak) {
+                const QStringList box = h.answer();
+                QVERIFY2(box[0] == c.title && box[1].contains("may have been carried out"),
+                         qPrintable(operation));
+            }
+            h.waitForChains();
+            QVERIFY2(outcomes.size() == 1 && !outcomes[0].hasResult, qPrintable(operation));
+            QCOMPARE(outcomes[0].error.value_or(Error{}).code, isBreak ? 0 : 1000);
+            QVERIFY(h.app().loggedIn);
+        }
+    }
+
     void aGuardCompletesWithinTheCall()
     {
         Handheld h;
@@ -224,8 +247,13 @@ private slots:
         Handheld h;
         h.hotel.answerNext("loginRunner", demo::Value::strings({"anna", "11", "no number"}));
         h.logIn();
-        h.tap({"Rapid response", "My tasks"});
-        QVERIFY(h.answer()[1].contains("The request could not be sent."));
+        h.tap("Rapid response");
+        h.app().settings.language = "DE"; // for the box only
+        h.tap("My tasks");
+        QCOMPARE(h.box(), QStringList({"Fehler", "Etwas ist schiefgegangen.\r\n\r\nDie Anfrage konnte nicht "
+                                                 "gesendet werden. "}));
+        h.app().settings.language = "EN";
+        h.tap("btnOk");
         h.tap({"logoButton", "Log out", "Yes"});
         h.waitForChains();
         QCOMPARE(h.screen(), "LoginView");

@@ -72,6 +72,20 @@ private slots:
         QCOMPARE(h.screen(), "MainView");
     }
 
+    void anAnswerThatIsNoNumberIsNoFailure()
+    {
+        Handheld h;
+        h.logIn();
+        h.hotel.answerNext("runnerBreak", demo::Value::text("on break"));
+        h.tap({"Break", "Yes"});
+        h.waitIdle();
+        QVERIFY(h.screen() == "BreakView" && h.boxCount() == 0);
+        h.hotel.answerNext("runnerBreak", demo::Value::nil());
+        h.tap("End break");
+        QCOMPARE(breakCalls(h), "true false");
+        QVERIFY(h.screen() == "MainView" && h.boxCount() == 0);
+    }
+
     void aStartConfirmedTooLateIsEnded()
     {
         Handheld h;

@@ -255,6 +255,24 @@ private slots:
         QVERIFY(h.boxCount() == 0 && h.screen() == "SettingsView");
     }
 
+    void aMissingStatusIsNotShownAsDone()
+    {
+        Handheld h;
+        openMinibar(h, toRoom);
+        lookUp(h, "101");
+        h.hotel.answerNext("postConsumption2", demo::Value::nil());
+        post(h, "Cola", "1");
+        QStringList box = h.answer();
+        QVERIFY(box[0] == "Information" && box[1].contains("may have been carried out"));
+        h.tap("No");
+
+        h.hotel.answerNext("setRoomState", demo::Value::nil());
+        h.tap({"Room status", "102", "Next", "Inspected", "Finish"});
+        box = h.answer();
+        QVERIFY(box[0] == "Information" && box[1].contains("may have been carried out"));
+        QVERIFY(h.screen() == "RoomStatusView" && h.control("Finish")); // to be tried again, as after a fault
+    }
+
     void aGuestIsNeverChargedTwice()
     {
         Handheld h;

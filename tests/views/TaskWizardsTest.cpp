@@ -4,6 +4,8 @@
 #include "util/Constants.h"
 #include "util/Helper.h"
 
+#include <QGuiApplication>
+#include <QStyleHints>
 #include <QTest>
 
 using namespace velk;
@@ -76,15 +78,49 @@ private slots:
         Handheld h;
         h.logIn();
         h.hotel.failNext("newServiceTask", demo::Mishap::Fault);
+        h.hotel.answerNext("newServiceTask", demo::Value::nil());
         h.hotel.answerNext("newServiceTask", demo::Value::number(3));
         openNewTask(h);
         h.tap({"101", "Next", "Luggage", "Next", "Finish"});
         QCOMPARE(h.answer()[0], "Error");
         QCOMPARE(h.answer()[1], "Something went wrong.\r\n\r\n0 The hotel is out of order (Try again later)");
+        h.tap("Finish"); // answered without a status, which tells nothing
+        QCOMPARE(h.answer(),
+                 QStringList({"Information", "Something went wrong.\r\n\r\n1000 The server's answer "
+                                             "cannot be read. The request may have been carried out: "
+                                             "check before you repeat it. (DecodingError)"}));
         h.tap("Finish");
         QCOMPARE(h.answer()[1], "Something went wrong.\r\n\r\n3");
-        QCOMPARE(h.hotel.callsOf("newServiceTask"), Table(2, {"301", "-1", "Luggage", "101", ""}));
+        QCOMPARE(h.hotel.callsOf("newServiceTask"), Table(3, {"301", "-1", "Luggage", "101", ""}));
         QCOMPARE(h.screen(), "HubView");
+    }
+
+    void oneTapMakesOneStep()
+    {
+        using namespace std::chrono_literals;
+        const std::chrono::milliseconds doubleTap(QGuiApplication::styleHints()->mouseDoubleClickInterval());
+        Handheld h;
+        h.logIn();
+        openNewTask(h);
+        h.tap({"101", "Next", "Luggage"});
+        h.tapPause = 80ms;
+        h.tap("Next");
+        h.tapOn(h.item("Finish")); // the tail of a double tap
+        h.tapPause = doubleTap - 81ms;
+        h.tapOn(h.item("Finish"));
+        QVERIFY(h.boxCount() == 0 && h.hotel.callsOf("newServiceTask").isEmpty());
+        h.tapPause = 1ms;
+        h.tap("Back");
+        QVERIFY(h.selectedRow() == "Luggage" && h.control("Next"));
+
+        // Keys are pressed on purpose: they are not held back.
+        h.tabTo("Next");
+        h.press(Qt::Key_Return);
+        h.type("at once");
+        h.tabTo("Finish");
+        h.press(Qt::Key_Return);
+        QCOMPARE(h.answer(), QStringList({"Information", "Done."}));
+        QCOMPARE(h.hotel.callsOf("newServiceTask"), Table({{"301", "-1", "Luggage", "101", "at once"}}));
     }
 
     void theSearchGoesByPrefixAndTheMemoryByName()

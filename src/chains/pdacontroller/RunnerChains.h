@@ -60,10 +60,13 @@ private:
     int m_login = app.loginCount;
 };
 
-/// Tells the server that a break starts or ends.
+/// Tells the server that a break starts or ends. Whatever the server answers, short of a fault, is taken as
+/// done: the runner must not be left on break for a reply that cannot be read.
 class ChainRunnerBreak : public LoggedInChain<ChainedRunnerBreakCompleteEvent>
 {
 public:
+    ChainRunnerBreak() { acceptAnyReply(); }
+
     bool onBreak = false;
 
     int runnerBreak(bool force = false) { return execute(force); }

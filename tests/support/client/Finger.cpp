@@ -157,6 +157,7 @@ void Finger::tapOn(QQuickItem *item)
         return;
     QVERIFY(item);
     scrollIntoView(item);
+    beforeTap();
     QTest::mouseClick(&window(), Qt::LeftButton, {}, item->mapToScene(centreOf(item)).toPoint());
     settle();
 }

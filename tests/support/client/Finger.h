@@ -47,6 +47,8 @@ protected:
     ~Finger() = default;
 
     virtual QQuickWindow &window() const = 0;
+    /// Runs just before each tap, so that time may pass between taps as it does between a person's.
+    virtual void beforeTap() {}
 };
 
 } // namespace velk::test

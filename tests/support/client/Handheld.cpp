@@ -25,6 +25,7 @@ Handheld::Handheld() : stored(std::in_place)
 
     Device::current() = Device::detect();
     Device::current().screenDpi = 240;
+    Device::current().now = [this] { return now; };
     Device::current().networkInterfaces = [] {
         return QList<NetworkInterface>{{true, false, {QHostAddress("192.0.2.7")}}};
     };
@@ -41,7 +42,11 @@ Handheld::Handheld() : stored(std::in_place)
     stored->rememberUser = true;
 }
 
-Handheld::~Handheld() = default;
+Handheld::~Handheld()
+{
+    // Nothing may read the clock of a handheld that is gone.
+    Device::current().now = [] { return QDateTime::currentDateTime(); };
+}
 
 void Handheld::start(QVariantMap properties)
 {

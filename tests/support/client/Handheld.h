@@ -14,8 +14,9 @@ using Table = QList<QStringList>;
 
 /// The whole client on a fresh device, with a demo hotel of its own on loopback. Any warning fails the test.
 ///
-/// The device has density 240, so that a pixel is a layout unit. The stored settings are those of the runner
-/// anna, who has every right and is remembered.
+/// The device has density 240, so that a pixel is a layout unit. Its clock stands still, but for the test and
+/// for the pause before each tap. The stored settings are those of the runner anna, who has every right and
+/// is remembered.
 class Handheld : public Finger
 {
 public:
@@ -30,6 +31,9 @@ public:
     demo::DemoHotel hotel;
     std::optional<AppSettings> stored; ///< What start() stores first; none makes it a first start.
     bool exited = false;
+    QDateTime now = QDateTime::currentDateTime(); ///< The device's clock.
+    /// How long the runner takes from one tap to the next: longer than a double tap, unless a test says less.
+    std::chrono::milliseconds tapPause{1000};
 
     /// Starts the client, without waiting at the splash unless `properties` say so.
     void start(QVariantMap properties = {});
@@ -63,6 +67,9 @@ public:
     void waitForCalls(const QString &operation, qsizetype count = 1);
     /// Waits until every chain has completed, whether or not it still shows a busy box.
     void waitForChains();
+
+protected:
+    void beforeTap() override { now = now.addMSecs(tapPause.count()); }
 
 private:
     QList<QQuickItem *> rowItems() const;
