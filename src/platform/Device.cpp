@@ -46,6 +46,7 @@ Device Device::detect()
     device.manufacturer = hardwareVendor();
     device.networkInterfaces = systemInterfaces;
     device.now = [] { return QDateTime::currentDateTime(); };
+    device.timeZone = QTimeZone::systemTimeZone();
     device.openUrl = QDesktopServices::openUrl;
 
     if (const QScreen *screen = QGuiApplication::primaryScreen()) {

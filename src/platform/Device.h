@@ -3,6 +3,7 @@
 #include <QDateTime>
 #include <QHostAddress>
 #include <QSize>
+#include <QTimeZone>
 #include <QUrl>
 
 #include <functional>
@@ -25,6 +26,7 @@ struct Device {
     QSize screenResolution; ///< In physical pixels; empty without a screen.
     std::function<QList<NetworkInterface>()> networkInterfaces;
     std::function<QDateTime()> now;
+    QTimeZone timeZone; ///< In which the runner reads the clock.
     std::function<void(const QUrl &)> openUrl;
 
     /// Asks the system. The screen is known only once the QGuiApplication exists.

@@ -134,8 +134,10 @@ private slots:
     {
         Handheld h;
         h.hotel.data().languages = {
-            {"XX", {"message.content.lift=Lift $1 stops at $2$3", "stapp.dateformat.datetime=yyyy"}}};
+            {"XX",
+             {"message.content.lift=Lift $1 stops at $2$3", "stapp.dateformat.datetime=d.M.yy 'at' H:mm"}}};
         h.logIn();
+        Device::current().timeZone = QTimeZone("Europe/Berlin");
         h.tap({"actionButton", "Settings", "Update languages", "Yes", "OK", "logoButton", "Engineering"});
         h.hotel.answerNext("getPopups",
                            demo::Value::strings({"a|lift|c|2;noon|e", "High", "1700000000000", "unread",
@@ -144,7 +146,7 @@ private slots:
         h.tap("Messages");
         h.waitIdle();
         QCOMPARE(h.rows(),
-                 Table({{"Lift 2 stops at noon", "str.service.status.created: 2023",
+                 Table({{"Lift 2 stops at noon", "str.service.status.created: 14.11.23 at 23:13",
                          "popup.message:", "global.priority: High"},
                         {"a|b|c", "str.service.status.created: ", "popup.message:", "global.priority: "}}));
 
