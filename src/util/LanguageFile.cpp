@@ -61,9 +61,8 @@ QStringList languages(const QDir &base)
 
 bool copyAll(const QDir &fromBase, const QDir &toBase)
 {
-    const QStringList all = languages(fromBase);
-    bool copied = !all.isEmpty();
-    for (const QString &language : all) {
+    bool copied = fromBase.exists("lang");
+    for (const QString &language : languages(fromBase)) {
         const auto list = Helper::readObjectFromFile(path(fromBase, language));
         copied &= list && Helper::writeObjectToFile(*list, path(toBase, language));
     }
