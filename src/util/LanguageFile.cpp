@@ -1,5 +1,6 @@
 #include "util/LanguageFile.h"
 
+#include "platform/PrivateFile.h"
 #include "util/Helper.h"
 
 #include <algorithm>
@@ -57,6 +58,11 @@ QStringList languages(const QDir &base)
     for (QString &name : names)
         name.chop(extension.size());
     return names;
+}
+
+void removeLeftovers(const QDir &base)
+{
+    PrivateFile::removeLeftovers(base.filePath("lang"), {'*' + extension});
 }
 
 bool copyAll(const QDir &fromBase, const QDir &toBase)
