@@ -47,6 +47,7 @@ Device Device::detect()
     device.networkInterfaces = systemInterfaces;
     device.now = [] { return QDateTime::currentDateTime(); };
     device.timeZone = QTimeZone::systemTimeZone();
+    device.locale = QLocale::system();
     device.openUrl = QDesktopServices::openUrl;
 
     if (const QScreen *screen = QGuiApplication::primaryScreen()) {

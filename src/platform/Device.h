@@ -2,6 +2,7 @@
 
 #include <QDateTime>
 #include <QHostAddress>
+#include <QLocale>
 #include <QSize>
 #include <QTimeZone>
 #include <QUrl>
@@ -27,6 +28,7 @@ struct Device {
     std::function<QList<NetworkInterface>()> networkInterfaces;
     std::function<QDateTime()> now;
     QTimeZone timeZone; ///< In which the runner reads the clock.
+    QLocale locale;     ///< The device user's, which names months and days.
     std::function<void(const QUrl &)> openUrl;
 
     /// Asks the system. The screen is known only once the QGuiApplication exists.

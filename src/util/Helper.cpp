@@ -1,6 +1,5 @@
 #include "util/Helper.h"
 
-#include "domain/AppSettings.h"
 #include "platform/Device.h"
 #include "platform/Directories.h"
 #include "util/Constants.h"
@@ -35,10 +34,9 @@ std::unique_ptr<icu::TimeZone> toIcu(const QTimeZone &zone, const QDateTime &dat
 /// None for a pattern that ICU refuses.
 Text format(const QDateTime &date, const QString &pattern)
 {
-    // Month and day names in the runner's language, or where ICU has none for it, in the device's. The
-    // server's patterns count years as the wire does.
+    // Month and day names in the device user's language. The server's patterns count years as the wire does.
     UErrorCode status = U_ZERO_ERROR;
-    icu::Locale locale(AppSettings::current().language.toUtf8().constData());
+    icu::Locale locale(Device::current().locale.name().toUtf8().constData());
     locale.setKeywordValue("calendar", "gregorian", status);
     icu::SimpleDateFormat formatter(toUnicode(pattern), locale, status);
     formatter.adoptTimeZone(toIcu(Device::current().timeZone, date).release());
