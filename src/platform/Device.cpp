@@ -46,6 +46,8 @@ Device Device::detect()
     device.manufacturer = hardwareVendor();
     device.networkInterfaces = systemInterfaces;
     device.now = [] { return QDateTime::currentDateTime(); };
+    device.timeZone = QTimeZone::systemTimeZone();
+    device.locale = QLocale::system();
     device.openUrl = QDesktopServices::openUrl;
 
     if (const QScreen *screen = QGuiApplication::primaryScreen()) {

@@ -2,7 +2,9 @@
 
 #include <QDateTime>
 #include <QHostAddress>
+#include <QLocale>
 #include <QSize>
+#include <QTimeZone>
 #include <QUrl>
 
 #include <functional>
@@ -25,6 +27,8 @@ struct Device {
     QSize screenResolution; ///< In physical pixels; empty without a screen.
     std::function<QList<NetworkInterface>()> networkInterfaces;
     std::function<QDateTime()> now;
+    QTimeZone timeZone; ///< In which the runner reads the clock.
+    QLocale locale;     ///< The device user's, which names months and days.
     std::function<void(const QUrl &)> openUrl;
 
     /// Asks the system. The screen is known only once the QGuiApplication exists.

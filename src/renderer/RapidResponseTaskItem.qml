@@ -2,7 +2,8 @@ import QtQuick
 import Velk.Components
 import Velk.Skin
 
-// A task's row. The room and what to do there come first and largest.
+// A task's row. The room and what to do there come first and largest. However narrow the row, its labels
+// stay whole, and the values beside them are cut short instead.
 ListRow {
     id: row
 
@@ -20,6 +21,10 @@ ListRow {
     text: titleValue + ", " + descriptionValue + ", " + statusValue
 
     Item {
+        id: content
+
+        readonly property int gap: 6
+
         anchors.fill: parent
         anchors.leftMargin: 16
         anchors.rightMargin: row.narrow ? 38 : 66
@@ -34,8 +39,9 @@ ListRow {
             id: title
 
             anchors.left: titleLabel.right
-            anchors.margins: 6
-            anchors.right: statusLabel.visible ? statusLabel.left : status.left
+            anchors.leftMargin: content.gap
+            anchors.right: statusLabel.left
+            anchors.rightMargin: content.gap
             font.pixelSize: Theme.titleSize
             font.weight: Font.Bold
             text: row.titleValue
@@ -46,18 +52,20 @@ ListRow {
 
             anchors.baseline: title.baseline
             anchors.right: status.left
-            anchors.rightMargin: 6
+            anchors.rightMargin: content.gap
             text: Strings.getText("global.status") + ":"
-            visible: !row.narrow
         }
         Rectangle {
             id: status
+
+            // What the title and the status share: the title keeps its whole width while the status keeps half.
+            readonly property real room: content.width - titleLabel.width - statusLabel.width - 3 * content.gap
 
             anchors.right: parent.right
             color: Qt.alpha(statusText.color, 0.14)
             height: 28
             radius: height / 2
-            width: statusText.width
+            width: Math.min(statusText.implicitWidth, Math.max(room - title.implicitWidth, room / 2))
             y: 10
 
             Caption {
@@ -69,6 +77,7 @@ ListRow {
                 leftPadding: 11
                 rightPadding: 11
                 text: row.statusValue
+                width: status.width
             }
         }
         Label {
@@ -90,8 +99,21 @@ ListRow {
             y: 70
         }
         Caption {
-            text: (row.narrow ? "" : Strings.getText("str.new.assignedtitle") + ": ") + row.assignedToValue
-            width: time.x - 8
+            id: assignedToLabel
+
+            text: Strings.getText("str.new.assignedtitle") + ":"
+            y: time.y
+        }
+        Caption {
+            id: assignedTo
+
+            readonly property real least: Math.min(implicitWidth, 2 * font.pixelSize)
+
+            anchors.left: assignedToLabel.right
+            anchors.leftMargin: 4
+            anchors.right: time.left
+            anchors.rightMargin: 8
+            text: row.assignedToValue
             y: time.y
         }
         Caption {
@@ -99,6 +121,8 @@ ListRow {
 
             anchors.right: parent.right
             text: row.date
+            // Whole, while the name beside it keeps a few letters: a time cut short says nothing.
+            width: Math.min(implicitWidth, content.width - assignedToLabel.width - 12 - assignedTo.least)
             y: 92
         }
     }

@@ -2,13 +2,52 @@
 
 #include "platform/Device.h"
 #include "platform/Directories.h"
+#include "util/Constants.h"
 #include "util/StringTokenizer.h"
 
 #include <QQuickItem>
 
+#include <unicode/simpletz.h>
+#include <unicode/smpdtfmt.h>
+
 namespace velk::Helper {
+namespace {
 
 constexpr qsizetype maxDisplayLength = 10'000;
+
+icu::UnicodeString toUnicode(const QString &text)
+{
+    return icu::UnicodeString(reinterpret_cast<const char16_t *>(text.utf16()), int32_t(text.size()));
+}
+
+/// ICU's zone of that name. Qt also knows zones that are merely an offset, and which ICU does not: for
+/// those, the offset in force at `date`.
+std::unique_ptr<icu::TimeZone> toIcu(const QTimeZone &zone, const QDateTime &date)
+{
+    const icu::UnicodeString id = toUnicode(QString::fromUtf8(zone.id()));
+    std::unique_ptr<icu::TimeZone> known(icu::TimeZone::createTimeZone(id));
+    if (*known != icu::TimeZone::getUnknown())
+        return known;
+    return std::make_unique<icu::SimpleTimeZone>(zone.offsetFromUtc(date) * 1000, id);
+}
+
+/// None for a pattern that ICU refuses.
+Text format(const QDateTime &date, const QString &pattern)
+{
+    // Month and day names in the device user's language. The server's patterns count years as the wire does.
+    UErrorCode status = U_ZERO_ERROR;
+    icu::Locale locale(Device::current().locale.name().toUtf8().constData());
+    locale.setKeywordValue("calendar", "gregorian", status);
+    icu::SimpleDateFormat formatter(toUnicode(pattern), locale, status);
+    formatter.adoptTimeZone(toIcu(Device::current().timeZone, date).release());
+    icu::UnicodeString text;
+    formatter.format(UDate(date.toMSecsSinceEpoch()), text, nullptr, status);
+    if (U_FAILURE(status))
+        return {};
+    return QString::fromUtf16(text.getBuffer(), text.length());
+}
+
+} // namespace
 
 QString normText(const Text &value, const QString &fallback)
 {
@@ -109,14 +148,11 @@ Long toId(const Text &text)
 
 QString formatDateTime(const std::optional<QDateTime> &date, const QString &pattern)
 {
-    const QDateTime local = date.value_or(QDateTime()).toLocalTime();
-    if (!local.isValid())
+    if (!date || !date->isValid())
         return {};
-    // Field by field, because QDateTime would read more of the pattern's letters than these.
-    QString text = pattern;
-    for (const QString field : {"yyyy", "MM", "dd", "HH", "mm", "ss"})
-        text.replace(field, local.toString(field));
-    return text;
+    if (const Text text = format(*date, pattern))
+        return *text;
+    return format(*date, Constants::defaultDateTimeFormat).value_or("");
 }
 
 Text getLocalIpAddress()

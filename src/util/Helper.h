@@ -31,7 +31,8 @@ std::optional<double> toNumber(const QString &text);
 bool isNumeric(const QString &text);
 /// An id that travels as text, exactly; none unless it is a whole number.
 Long toId(const Text &text);
-/// In local time. Only yyyy, MM, dd, HH, mm and ss are fields of the pattern; no date gives the empty text.
+/// In the device's time zone, by a Unicode date-field pattern; a pattern that is not one gives the date in
+/// the default pattern. No date gives the empty text.
 QString formatDateTime(const std::optional<QDateTime> &date, const QString &pattern);
 
 // The device

@@ -1,5 +1,6 @@
 #include "util/LanguageFile.h"
 
+#include "platform/PrivateFile.h"
 #include "util/Helper.h"
 
 #include <algorithm>
@@ -59,11 +60,15 @@ QStringList languages(const QDir &base)
     return names;
 }
 
+void removeLeftovers(const QDir &base)
+{
+    PrivateFile::removeLeftovers(base.filePath("lang"), {'*' + extension});
+}
+
 bool copyAll(const QDir &fromBase, const QDir &toBase)
 {
-    const QStringList all = languages(fromBase);
-    bool copied = !all.isEmpty();
-    for (const QString &language : all) {
+    bool copied = fromBase.exists("lang");
+    for (const QString &language : languages(fromBase)) {
         const auto list = Helper::readObjectFromFile(path(fromBase, language));
         copied &= list && Helper::writeObjectToFile(*list, path(toBase, language));
     }

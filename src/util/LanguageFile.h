@@ -20,7 +20,11 @@ std::optional<Texts> read(const QDir &base, const QString &language);
 
 QStringList languages(const QDir &base);
 
-/// Copies every language, replacing files of the same name.
+/// Removes what killed saves of languages left in the "lang" of `base`.
+void removeLeftovers(const QDir &base);
+
+/// Copies every language, replacing files of the same name. False when one could not be copied, or when
+/// `fromBase` has no "lang" at all; a "lang" without languages copies nothing and fails in nothing.
 bool copyAll(const QDir &fromBase, const QDir &toBase);
 
 } // namespace velk::LanguageFile

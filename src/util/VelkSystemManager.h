@@ -2,7 +2,8 @@
 
 namespace velk {
 
-/// Decides, before anything else exists, by how much the whole interface is scaled in this run.
+/// Decides, before anything else exists, by how much the whole interface is scaled in this run. It first
+/// clears the storage of what saves that were killed left behind.
 class VelkSystemManager
 {
 public:

@@ -77,10 +77,42 @@ private slots:
         QCOMPARE(Helper::toId("17.5"), Long());
     }
 
-    void datesUseOnlyTheKnownFields()
+    void datesFollowTheServersPattern_data()
     {
-        const QDateTime date({2026, 1, 2}, {15, 4, 5});
-        QCOMPARE(Helper::formatDateTime(date.toUTC(), "dd.MM.yyyy at HH:mm:ss"), "02.01.2026 at 15:04:05");
+        QTest::addColumn<QByteArray>("zone");
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QString>("pattern");
+        QTest::addColumn<QString>("expected");
+        // 2026-01-02 03:19:05 UTC, a Friday: 09:04 in Kathmandu, which is 5:45 ahead.
+        QTest::newRow("short fields") << QByteArray("Asia/Kathmandu") << "en_US"
+                                      << "d.M.yy H:mm"
+                                      << "2.1.26 9:04";
+        QTest::newRow("quotes") << QByteArray("Asia/Kathmandu") << "en_US"
+                                << "h 'o''clock' a, 'd'd"
+                                << "9 o'clock AM, d2";
+        QTest::newRow("names") << QByteArray("Asia/Kathmandu") << "en_US"
+                               << "EEEE d MMM"
+                               << "Friday 2 Jan";
+        QTest::newRow("names of the language") << QByteArray("Europe/Berlin") << "de_DE"
+                                               << "EEEE, d. MMMM HH:mm"
+                                               << "Freitag, 2. Januar 04:19";
+        QTest::newRow("a zone that is an offset") << QByteArray("UTC-03:30") << "en_US"
+                                                  << "HH:mm:ss"
+                                                  << "23:49:05";
+        QTest::newRow("refused") << QByteArray("Asia/Kathmandu") << "en_US"
+                                 << "dd.MM.yyyy at HH:mm"
+                                 << "2026/01/02 09:04:05";
+    }
+
+    void datesFollowTheServersPattern()
+    {
+        QFETCH(QByteArray, zone);
+        QFETCH(QString, locale);
+        QFETCH(QString, pattern);
+        Device::current().timeZone = QTimeZone(zone);
+        Device::current().locale = QLocale(locale);
+        const QDateTime date({2026, 1, 2}, {3, 19, 5}, Qt::UTC);
+        QTEST(Helper::formatDateTime(date, pattern), "expected");
         QCOMPARE(Helper::formatDateTime({}, "yyyy"), "");
     }
 

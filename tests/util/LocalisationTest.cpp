@@ -1,5 +1,6 @@
 #include "platform/Directories.h"
 #include "soap/ServiceFault.h"
+#include "support/Files.h"
 #include "support/client/Handheld.h"
 
 #include <QDirIterator>
@@ -89,6 +90,21 @@ private slots:
         QCOMPARE(strings().getText("&a.after"), "a.after");
         QCOMPARE(strings().dateTimeFormat(), "yyyy/MM/dd HH:mm:ss");
         QCOMPARE(strings().getText("velk.action.search"), "Search"); // a server's files lack the client's own
+    }
+
+    void copyingTheShippedLanguagesReportsOnlyRealFailures()
+    {
+        const TemporaryStorage storage;
+        const QTemporaryDir installation;
+        const QDir shipped(installation.path());
+        QVERIFY(!LanguageFile::copyAll(shipped, Directories::storage()));
+        QVERIFY(shipped.mkdir("lang"));
+        QVERIFY(LanguageFile::copyAll(shipped, Directories::storage()));
+
+        QVERIFY(LanguageFile::write(shipped, "EN", {line("a.b=c")}));
+        writeFile(shipped.filePath("lang/DE.lang"), "damaged");
+        QVERIFY(!LanguageFile::copyAll(shipped, Directories::storage()));
+        QCOMPARE(LanguageFile::languages(Directories::storage()), QStringList{"EN"});
     }
 
     void anUpdateStoresEveryLanguageUnderItsUpperCaseCode()

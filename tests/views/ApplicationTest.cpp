@@ -1,10 +1,14 @@
 #include "platform/Device.h"
+#include "platform/Directories.h"
+#include "support/Files.h"
 #include "support/client/Handheld.h"
 #include "support/desktop/NotificationServer.h"
 #include "util/CachedLists.h"
 
+#include <QDirIterator>
 #include <QTcpServer>
 #include <QTcpSocket>
+#include <QTemporaryFile>
 #include <QTest>
 
 using namespace velk;
@@ -55,6 +59,40 @@ private slots:
         h.back();
         h.restart(); // agreed, but still without a user name
         QVERIFY(h.boxCount() == 0 && h.screen() == "SettingsView" && !h.shows("localhost"));
+    }
+
+    void aStartClearsAwayWhatKilledSavesLeft()
+    {
+        Handheld h;
+        h.start();
+        const QDir storage = Directories::storage();
+        const auto files = [&] {
+            QStringList paths;
+            for (QDirIterator i(storage.path(), QDir::Files, QDirIterator::Subdirectories); i.hasNext();)
+                paths.append(storage.relativeFilePath(i.next()));
+            return QSet<QString>(paths.begin(), paths.end());
+        };
+        // Named as QSaveFile names the copy that a kill leaves beside the file.
+        const auto leaveCopyOf = [&](const QString &name) {
+            QTemporaryFile copy(storage.filePath(name));
+            copy.setAutoRemove(false);
+            return copy.open() ? storage.relativeFilePath(copy.fileName()) : QString();
+        };
+        QVERIFY(storage.mkpath("lang") && storage.mkpath("notes"));
+        QSet<QString> leftovers;
+        for (const QString name : {"VelkMobile.conf.bin", "VelkMobile.conf.bin", "VelkMobile.locations.bin",
+                                   "VelkMobile.services.bin", "VelkMobile.pmsarticles.bin", "lang/XX.lang"})
+            leftovers.insert(leaveCopyOf(name));
+        for (const QString name :
+             {"VelkMobile.conf.bin.bak", "VelkMobile.conf.bin.ab12cd", "lang/XX.lang.txt"})
+            writeFile(storage.filePath(name), "kept");
+        for (const QString name : {"notes.bin", "lang/XX.txt", "notes/VelkMobile.conf.bin"})
+            leaveCopyOf(name);
+        const QSet<QString> before = files();
+
+        h.restart();
+        QCOMPARE(files(), before - leftovers);
+        QVERIFY(h.screen() == "LoginView" && h.boxCount() == 0);
     }
 
     void exitLogsOffWhateverTheServerSays()

@@ -54,11 +54,11 @@ private slots:
         h.waitIdle();
         QCOMPARE(h.rows().value(0),
                  QStringList({"Location:", "205", "Status:", "Sent", "Extra towels - two large, one small",
-                              "Initiator: Dr Ann Brown", "VIP 2", "Assigned to: Me (anna)",
+                              "Initiator: Dr Ann Brown", "VIP 2", "Assigned to:", "Me (anna)",
                               "2026/12/26 09:14:00"}));
         QCOMPARE(h.rows().value(1), QStringList({"Location:", "Status:", "Failed", tasks[1].details,
-                                                 "Initiator: ", "VIP ", "Assigned to: Me (anna)"}));
-        QCOMPARE(h.rows().value(2).mid(6, 2), QStringList({"VIP 0", "Assigned to: Front office"}));
+                                                 "Initiator: ", "VIP ", "Assigned to:", "Me (anna)"}));
+        QCOMPARE(h.rows().value(2).mid(6, 3), QStringList({"VIP 0", "Assigned to:", "Front office"}));
 
         h.tap(tasks[1].details);
         for (const QQuickItem *label : Finger::itemsIn(&h.app(), "QQuickText"))
@@ -72,6 +72,48 @@ private slots:
         h.back();
         h.tap("12");
         QVERIFY(h.shows("Unknown") && statusShown(h) == "12");
+    }
+
+    void aRowKeepsItsLabelsAtEveryWidth()
+    {
+        Handheld h;
+        demo::HotelData &hotel = h.hotel.data();
+        hotel.tasks[2].room = "Restaurant terrace, south wing";
+        hotel.tasks[2].department = "Housekeeping, floors one to three";
+        std::ranges::find(hotel.runners, "anna", &demo::Runner::username)->department =
+            hotel.tasks[2].department;
+        h.logIn();
+        h.tap({"Rapid response", "My tasks"});
+        h.waitIdle();
+        const QList<QQuickItem *> rows =
+            Finger::itemsIn(h.app().navigator->activeView(), "QQuickAbstractButton");
+        QCOMPARE(rows.size(), 4);
+        for (const int width : {540, 479, 360, 300}) {
+            h.resize({width, 960});
+            for (QQuickItem *row : rows) {
+                const QStringList texts = Finger::textsIn(row);
+                const QString shown = QString::number(width) + " wide: " + texts.join(" | ");
+                for (const QString label : {"Status:", "Assigned to:"}) {
+                    const auto isLabel = [&](const QString &text) { return text.startsWith(label); };
+                    QVERIFY2(std::ranges::any_of(texts, isLabel), qPrintable(shown));
+                }
+                // Whole labels; values cut short where they would overlap or leave the row.
+                QList<QRectF> seen;
+                for (QQuickItem *label : Finger::itemsIn(row, "QQuickText")) {
+                    const QString text = Finger::textsIn(label).value(0);
+                    const QRectF area = label->mapRectToScene(label->boundingRect().adjusted(2, 4, -2, -4));
+                    if (text.isEmpty())
+                        continue;
+                    QVERIFY2(row->mapRectToScene(row->boundingRect()).contains(area)
+                                 && std::ranges::none_of(
+                                     seen, [&](const QRectF &other) { return other.intersects(area); }),
+                             qPrintable(text + " at " + shown));
+                    QVERIFY2(!text.endsWith(':') || !label->property("truncated").toBool(),
+                             qPrintable(text + " at " + shown));
+                    seen.append(area);
+                }
+            }
+        }
     }
 
     void aTaskIsAcceptedAndFinished()
@@ -134,8 +176,10 @@ private slots:
     {
         Handheld h;
         h.hotel.data().languages = {
-            {"XX", {"message.content.lift=Lift $1 stops at $2$3", "stapp.dateformat.datetime=yyyy"}}};
+            {"XX",
+             {"message.content.lift=Lift $1 stops at $2$3", "stapp.dateformat.datetime=d.M.yy 'at' H:mm"}}};
         h.logIn();
+        Device::current().timeZone = QTimeZone("Europe/Berlin");
         h.tap({"actionButton", "Settings", "Update languages", "Yes", "OK", "logoButton", "Engineering"});
         h.hotel.answerNext("getPopups",
                            demo::Value::strings({"a|lift|c|2;noon|e", "High", "1700000000000", "unread",
@@ -144,7 +188,7 @@ private slots:
         h.tap("Messages");
         h.waitIdle();
         QCOMPARE(h.rows(),
-                 Table({{"Lift 2 stops at noon", "str.service.status.created: 2023",
+                 Table({{"Lift 2 stops at noon", "str.service.status.created: 14.11.23 at 23:13",
                          "popup.message:", "global.priority: High"},
                         {"a|b|c", "str.service.status.created: ", "popup.message:", "global.priority: "}}));
 
