@@ -31,8 +31,9 @@ void LanguageUpdate::fetch(const Text &language)
                 store(language.value_or(""), lines ? std::optional(textsOf(lines)) : std::nullopt);
             },
             [this](const FaultEvent &event) { settle(strings().translated(event.fault).toError()); });
-    } catch (const EncodingError &error) {
-        settle(Error{error.what()});
+    } catch (const EncodingError &) {
+        // A name from the server that no request can carry. The encoder's reason is in English.
+        settle(Error{strings().getText("velk.request.notsent")});
     }
 }
 
