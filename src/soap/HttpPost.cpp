@@ -89,16 +89,27 @@ private:
         if (m_reply->header(QNetworkRequest::ContentLengthHeader).toLongLong() > m_limits.bodySize)
             deliver(true);
         else
-            m_silence.start();
+            moving();
     }
 
     void receive()
     {
-        m_silence.start();
-        if (m_received.size() + m_reply->bytesAvailable() > m_limits.bodySize)
+        const qint64 size = m_reply->bytesAvailable();
+        if (m_received.size() + size > m_limits.bodySize) {
             deliver(true);
-        else
-            m_received += m_reply->readAll();
+            return;
+        }
+        m_received += m_reply->readAll();
+        m_unproven += size;
+        if (m_unproven >= m_limits.progress)
+            moving();
+    }
+
+    /// The head, or the least progress since the reply last moved, has come: the time starts anew.
+    void moving()
+    {
+        m_unproven = 0;
+        m_silence.start();
     }
 
     void finish()
@@ -164,6 +175,7 @@ private:
     HttpPost::OnReply m_onReply;
     HttpPost::OnFailure m_onFailure;
     QTimer m_silence;
+    qint64 m_unproven = 0; ///< Bytes since the reply last moved.
     QByteArray m_received;
 };
 

@@ -33,7 +33,9 @@ public:
     };
 
     struct Limits {
+        /// A request is given up when its reply brings fewer than `progress` bytes in this time.
         std::chrono::milliseconds silence = std::chrono::seconds(60);
+        qsizetype progress = 1024;
         qsizetype bodySize = 64 << 20;
     };
 

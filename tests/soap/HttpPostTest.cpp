@@ -6,6 +6,7 @@
 #include <QRegularExpression>
 #include <QScopeGuard>
 #include <QSslKey>
+#include <QTimer>
 
 #include <deque>
 
@@ -182,6 +183,7 @@ private slots:
         QCOMPARE(compressed.await(), "200 " + deflated);
 
         QCOMPARE(http.limits.silence, 60s);
+        QCOMPARE(http.limits.progress, 1024);
         http.limits.silence = 500ms;
         Outcome outcome(http, urlOf(server));
         QCOMPARE(outcome.await(), ServiceFault::Timeout);
@@ -216,6 +218,39 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(server.isClosed(), 20'000);
         QCOMPARE_LT(server.sent(), Limit + Buffers);
         QCOMPARE(outcome.heard.size(), 1);
+    }
+
+    void aReplyThatTricklesEndsAsSilenceDoes_data()
+    {
+        QTest::addColumn<int>("pieceSize");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("trickling") << 1 << QString(ServiceFault::Timeout);
+        QTest::newRow("slow but steady") << 512 << "200 " + QString(30 << 10, 'x');
+    }
+
+    void aReplyThatTricklesEndsAsSilenceDoes()
+    {
+        QFETCH(int, pieceSize);
+        QFETCH(QString, expected);
+        constexpr qsizetype Size = 30 << 10;
+        LoopbackServer server;
+        HttpPost http;
+        http.limits.silence = 1s;
+        Outcome outcome(http, urlOf(server));
+        const QPointer<QTcpSocket> socket = server.take().socket;
+        socket->write("HTTP/1.1 200 OK\r\nContent-Length: " + QByteArray::number(Size) + "\r\n\r\n");
+        qsizetype written = 0;
+        QTimer pieces;
+        connect(&pieces, &QTimer::timeout, [&] {
+            if (socket && socket->state() == QAbstractSocket::ConnectedState && written < Size)
+                written += socket->write(QByteArray(pieceSize, 'x'));
+        });
+        pieces.start(50ms); // ten times the least progress a second, or a fiftieth of it
+
+        QCOMPARE(outcome.await(), expected);
+        QVERIFY(outcome.text.isEmpty() || outcome.text.contains("did not answer in time"));
+        if (expected == ServiceFault::Timeout)
+            QTRY_COMPARE_WITH_TIMEOUT(socket->state(), QAbstractSocket::UnconnectedState, 20'000);
     }
 
     void theCertificateAndHostNameAreVerified()
