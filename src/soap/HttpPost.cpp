@@ -81,6 +81,7 @@ public:
 
 private:
     static constexpr qint64 ReadAhead = 64 << 10;
+    static constexpr qint64 LargeBody = 1 << 20;
 
     int status() const { return m_reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(); }
 
@@ -99,6 +100,9 @@ private:
             deliver(true);
             return;
         }
+        // Grown step by step, a large body would be copied, and held twice for a moment.
+        if (m_received.size() + size > LargeBody && m_received.capacity() < m_limits.bodySize)
+            m_received.reserve(m_limits.bodySize);
         m_received += m_reply->readAll();
         m_unproven += size;
         if (m_unproven >= m_limits.progress)
