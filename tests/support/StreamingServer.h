@@ -29,6 +29,7 @@ public:
         m_thread->wait();
     }
 
+    quint16 port() const { return m_port; }
     QString url() const { return "http://127.0.0.1:" + QString::number(m_port) + "/service"; }
 
     /// Whether a request has come.
