@@ -3,6 +3,8 @@
 #include "Process.h"
 #include "platform/Deployment.h"
 #include "renderer/LocationSelectTaskItemClass.h"
+#include "soap/HttpPost.h"
+#include "support/StreamingServer.h"
 #include "support/client/Handheld.h"
 #include "util/CachedLists.h"
 #include "views/MyTasksViewClass.h"
@@ -248,6 +250,33 @@ void measureLocations(Handheld &h)
     report("Search keystroke with redraw / ordinary frame", search, ordinary, "ms");
 }
 
+/// One call of a fresh client process against a server that sends 64 KiB chunks without end.
+void measureEndlessReply()
+{
+    const QByteArray piece(64 << 10, 'x');
+    QList<double> rests, peaks;
+    for (int round = 0; round < rounds; ++round) {
+        StreamingServer server("HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n",
+                               "10000\r\n" + piece + "\r\n", qint64(16) << 30);
+        QProcess client;
+        client.start(program("velk-endless-reply"), {QString::number(server.port())});
+        if (!QTest::qWaitFor([&] { return server.isAsked(); }, 20'000))
+            qFatal("The client asked nothing");
+        server.stream();
+        client.waitForFinished();
+        const QByteArrayList figures = client.readAll().trimmed().split(' ');
+        if (client.exitCode() != EXIT_SUCCESS || figures.size() != 2)
+            qFatal("The endless reply did not end as too large");
+        rests.append(figures.first().toDouble());
+        peaks.append(figures.last().toDouble());
+    }
+    const double rest = median(rests);
+    const double peak = *std::ranges::max_element(peaks);
+    const double cap = double(HttpPost::Limits().bodySize) / (1 << 20);
+    report("Highest peak under an endless reply / at rest", peak, rest, "MB");
+    report("Its growth / the reply's cap", peak - rest, cap, "MB", 2);
+}
+
 /// Starts the demo hotel as a process of its own, so that its work is not counted, and gives its port.
 QString startHotel(QProcess &hotel)
 {
@@ -280,6 +309,7 @@ int main(int argc, char *argv[])
     h.waitForChains();
 
     measureShift(h, measureStart()); // before the long lists, which would set the peak
+    measureEndlessReply();
     measureIdle(h);
     measureTasks(h);
     h.tap(text("stapp.rr.title"));

@@ -63,27 +63,57 @@ class Exchange : public QObject
 public:
     Exchange(HttpPost *owner, QNetworkReply *reply, const OneWayBody *body, HttpPost::OnReply onReply,
              HttpPost::OnFailure onFailure)
-        : m_owner(owner), m_reply(reply), m_body(body), m_onReply(std::move(onReply)),
-          m_onFailure(std::move(onFailure))
+        : m_owner(owner), m_limits(owner->limits), m_reply(reply), m_body(body),
+          m_onReply(std::move(onReply)), m_onFailure(std::move(onFailure))
     {
         m_silence.setTimerType(Qt::PreciseTimer);
-        m_silence.start(owner->limits.silence);
+        m_silence.start(m_limits.silence);
         connect(&m_silence, &QTimer::timeout, this, &Exchange::giveUp);
-        connect(reply, &QNetworkReply::metaDataChanged, this, &Exchange::receive);
+        connect(reply, &QNetworkReply::metaDataChanged, this, &Exchange::begin);
         connect(reply, &QNetworkReply::readyRead, this, &Exchange::receive);
         connect(reply, &QNetworkReply::finished, this, &Exchange::finish);
+        // The network layer reads ahead of the event loop as far as the reply's buffer lets it. Qt passes a
+        // size to the network thread only once the request is there, from the next turn of this loop on:
+        // one set now would hold back the reply and not the reading.
+        QMetaObject::invokeMethod(
+            reply, [reply] { reply->setReadBufferSize(ReadAhead); }, Qt::QueuedConnection);
     }
 
 private:
+    static constexpr qint64 ReadAhead = 64 << 10;
+    static constexpr qint64 LargeBody = 1 << 20;
+
     int status() const { return m_reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(); }
+
+    void begin()
+    {
+        if (m_reply->header(QNetworkRequest::ContentLengthHeader).toLongLong() > m_limits.bodySize)
+            deliver(true);
+        else
+            moving();
+    }
 
     void receive()
     {
+        const qint64 size = m_reply->bytesAvailable();
+        if (m_received.size() + size > m_limits.bodySize) {
+            deliver(true);
+            return;
+        }
+        // Grown step by step, a large body would be copied, and held twice for a moment.
+        if (m_received.size() + size > LargeBody && m_received.capacity() < m_limits.bodySize)
+            m_received.reserve(m_limits.bodySize);
+        m_received += m_reply->readAll();
+        m_unproven += size;
+        if (m_unproven >= m_limits.progress)
+            moving();
+    }
+
+    /// The head, or the least progress since the reply last moved, has come: the time starts anew.
+    void moving()
+    {
+        m_unproven = 0;
         m_silence.start();
-        if (m_received.size() + m_reply->bytesAvailable() > m_owner->limits.bodySize)
-            fail(ServiceFault::undecodable(u"it is too large"_s));
-        else
-            m_received += m_reply->readAll();
     }
 
     void finish()
@@ -117,7 +147,11 @@ private:
         }
     }
 
-    void deliver() { end(std::bind_front(m_onReply, HttpPost::Reply{status(), std::move(m_received)})); }
+    void deliver(bool tooLarge = false)
+    {
+        HttpPost::Reply reply{status(), tooLarge ? QByteArray() : std::move(m_received), tooLarge};
+        end(std::bind_front(m_onReply, std::move(reply)));
+    }
 
     void fail(const ServiceFault &fault)
     {
@@ -131,7 +165,7 @@ private:
     {
         m_silence.stop();
         m_reply->disconnect(this);
-        m_reply->abort();
+        m_reply->abort(); // which closes the connection of a reply that has not ended
         m_reply->deleteLater();
         deleteLater();
         // Not from inside the reply's signal: the callback may destroy the owner, and with it the reply.
@@ -139,11 +173,13 @@ private:
     }
 
     HttpPost *m_owner;
+    const HttpPost::Limits m_limits;
     QNetworkReply *m_reply;
     const OneWayBody *m_body;
     HttpPost::OnReply m_onReply;
     HttpPost::OnFailure m_onFailure;
     QTimer m_silence;
+    qint64 m_unproven = 0; ///< Bytes since the reply last moved.
     QByteArray m_received;
 };
 
@@ -163,6 +199,9 @@ void HttpPost::send(const Request &request, OnReply onReply, OnFailure onFailure
     for (const auto &[name, value] : request.headers)
         post.setRawHeader(name, value);
     post.setHeader(QNetworkRequest::ContentLengthHeader, request.body.size());
+    // Left to itself, Qt inflates a compressed body in steps that no read buffer bounds, and a reply that
+    // inflates without end never finishes.
+    post.setRawHeader("Accept-Encoding", "identity");
     post.setAttribute(QNetworkRequest::DoNotBufferUploadDataAttribute, true);
     post.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
     post.setAttribute(QNetworkRequest::Http2AllowedAttribute, false);

@@ -277,6 +277,11 @@ private slots:
             << "The server's reply cannot be read: it is incomplete or not XML. The request may "
                "have been carried out. (DecodingError)"
             << 1000;
+        QTest::newRow("too large") // status 0: the body is the whole reply
+            << 0 << QByteArray("HTTP/1.1 200 OK\r\nContent-Length: 10000000000\r\n\r\n")
+            << "The server's reply cannot be read: it is too large. The request may have been carried "
+               "out. (DecodingError)"
+            << 1000;
     }
 
     void aFaultCompletesTheCallOnce()
@@ -294,7 +299,12 @@ private slots:
             error = event.fault.toError();
         });
 
-        answer(token, body, status);
+        const auto request = m_server->take();
+        if (status)
+            request.answer(body, status);
+        else
+            request.socket->write(body);
+        await(token);
         QCOMPARE(m_heard, QStringList({"responder", "facade", "listener"}));
         QTEST(error.message, "message");
         QTEST(error.code, "code");

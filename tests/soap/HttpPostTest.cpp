@@ -1,10 +1,12 @@
 #include "soap/HttpPost.h"
 #include "support/LoopbackServer.h"
+#include "support/StreamingServer.h"
 
 #include <QProcess>
 #include <QRegularExpression>
 #include <QScopeGuard>
 #include <QSslKey>
+#include <QTimer>
 
 #include <deque>
 
@@ -13,7 +15,8 @@ using namespace std::chrono_literals;
 
 namespace {
 
-/// Everything that the callbacks of one request were told: "200 body", another status, or a fault's code.
+/// Everything that the callbacks of one request were told: "200 body", "200 too large", another status, or a
+/// fault's code.
 class Outcome
 {
 public:
@@ -22,7 +25,8 @@ public:
         http.send(
             {url, {{"Content-Type", "text/xml"}}, body},
             [this](const HttpPost::Reply &reply) {
-                heard << (reply.status == 200 ? "200 " + reply.body : QByteArray::number(reply.status));
+                const QByteArray body = reply.tooLarge ? "too large" : reply.body;
+                heard << (reply.status == 200 ? "200 " + body : QByteArray::number(reply.status));
             },
             [this](const ServiceFault &failure) {
                 heard << failure.code;
@@ -170,15 +174,83 @@ private slots:
         for (const int size : {1001, 1000}) {
             Outcome outcome(http, urlOf(server));
             server.take().answer(QByteArray(size, 'x'));
-            QCOMPARE(outcome.await(),
-                     size > 1000 ? QString(ServiceFault::Undecodable) : "200 " + QString(size, 'x'));
+            QCOMPARE(outcome.await(), size > 1000 ? "200 too large" : "200 " + QString(size, 'x'));
         }
+        // A compressed body comes as it is: inflating it would read past the limit.
+        const QByteArray deflated = qCompress(QByteArray(100'000, 'x')).sliced(4);
+        Outcome compressed(http, urlOf(server));
+        server.take().answer(deflated, 200, "Content-Encoding: deflate\r\n");
+        QCOMPARE(compressed.await(), "200 " + deflated);
 
         QCOMPARE(http.limits.silence, 60s);
+        QCOMPARE(http.limits.progress, 1024);
         http.limits.silence = 500ms;
         Outcome outcome(http, urlOf(server));
         QCOMPARE(outcome.await(), ServiceFault::Timeout);
         QVERIFY(outcome.text.contains("may have been carried out"));
+    }
+
+    void aReplyIsReadNoFurtherThanTheLimit_data()
+    {
+        QTest::addColumn<QByteArray>("head");
+        QTest::addColumn<QByteArray>("piece");
+        const QByteArray piece(64 << 10, 'x');
+        QTest::newRow("chunks without end")
+            << QByteArray("HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n")
+            << "10000\r\n" + piece + "\r\n";
+        QTest::newRow("a length of 10 GB")
+            << QByteArray("HTTP/1.1 200 OK\r\nContent-Length: 10000000000\r\n\r\n") << piece;
+    }
+
+    void aReplyIsReadNoFurtherThanTheLimit()
+    {
+        QFETCH(QByteArray, head);
+        QFETCH(QByteArray, piece);
+        constexpr qint64 Limit = 1 << 20;
+        constexpr qint64 Buffers = 64 << 20; // more than Qt and the kernel hold between the server and us
+        StreamingServer server(head, piece, Limit + Buffers);
+        HttpPost http;
+        http.limits.bodySize = Limit;
+        Outcome outcome(http, server.url());
+        QTRY_VERIFY_WITH_TIMEOUT(server.isAsked(), 20'000);
+        server.stream(); // while the event loop stands still, as it does under a long layout
+        QCOMPARE(outcome.await(), "200 too large");
+        QTRY_VERIFY_WITH_TIMEOUT(server.isClosed(), 20'000);
+        QCOMPARE_LT(server.sent(), Limit + Buffers);
+        QCOMPARE(outcome.heard.size(), 1);
+    }
+
+    void aReplyThatTricklesEndsAsSilenceDoes_data()
+    {
+        QTest::addColumn<int>("pieceSize");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("trickling") << 1 << QString(ServiceFault::Timeout);
+        QTest::newRow("slow but steady") << 512 << "200 " + QString(30 << 10, 'x');
+    }
+
+    void aReplyThatTricklesEndsAsSilenceDoes()
+    {
+        QFETCH(int, pieceSize);
+        QFETCH(QString, expected);
+        constexpr qsizetype Size = 30 << 10;
+        LoopbackServer server;
+        HttpPost http;
+        http.limits.silence = 1s;
+        Outcome outcome(http, urlOf(server));
+        const QPointer<QTcpSocket> socket = server.take().socket;
+        socket->write("HTTP/1.1 200 OK\r\nContent-Length: " + QByteArray::number(Size) + "\r\n\r\n");
+        qsizetype written = 0;
+        QTimer pieces;
+        connect(&pieces, &QTimer::timeout, [&] {
+            if (socket && socket->state() == QAbstractSocket::ConnectedState && written < Size)
+                written += socket->write(QByteArray(pieceSize, 'x'));
+        });
+        pieces.start(50ms); // ten times the least progress a second, or a fiftieth of it
+
+        QCOMPARE(outcome.await(), expected);
+        QVERIFY(outcome.text.isEmpty() || outcome.text.contains("did not answer in time"));
+        if (expected == ServiceFault::Timeout)
+            QTRY_COMPARE_WITH_TIMEOUT(socket->state(), QAbstractSocket::UnconnectedState, 20'000);
     }
 
     void theCertificateAndHostNameAreVerified()

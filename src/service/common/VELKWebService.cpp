@@ -7,6 +7,8 @@
 
 namespace velk {
 
+using namespace Qt::StringLiterals;
+
 VELKWebService::VELKWebService(const Text &destination, const Text &rootURL)
     : endpointURI(rootURL.value_or(QString())), useProxy(destination.has_value())
 {}
@@ -43,7 +45,8 @@ void VELKWebService::processResult(const PendingCall &call, const HttpPost::Repl
         call.token->fail(ServiceFault::forStatus(reply.status));
         return;
     }
-    Response response = decodeResponse(*call.operation, reply.body);
+    Response response = reply.tooLarge ? Response{.fault = ServiceFault::undecodable(u"it is too large"_s)}
+                                       : decodeResponse(*call.operation, reply.body);
     if (response.fault)
         call.token->fail(*response.fault);
     else
