@@ -309,8 +309,8 @@ int main(int argc, char *argv[])
     h.waitForChains();
 
     measureShift(h, measureStart()); // before the long lists, which would set the peak
-    measureEndlessReply();
     measureIdle(h);
+    measureEndlessReply();
     measureTasks(h);
     h.tap(text("stapp.rr.title"));
     measureOpeningWizard(h);
