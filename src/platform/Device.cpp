@@ -46,6 +46,7 @@ Device Device::detect()
     device.manufacturer = hardwareVendor();
     device.networkInterfaces = systemInterfaces;
     device.now = [] { return QDateTime::currentDateTime(); };
+    device.steadyNow = [] { return std::chrono::steady_clock::now(); };
     device.timeZone = QTimeZone::systemTimeZone();
     device.locale = QLocale::system();
     device.openUrl = QDesktopServices::openUrl;

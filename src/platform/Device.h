@@ -7,6 +7,7 @@
 #include <QTimeZone>
 #include <QUrl>
 
+#include <chrono>
 #include <functional>
 
 namespace velk {
@@ -26,7 +27,9 @@ struct Device {
     double screenDpi = 96;  ///< Physical pixels to the inch, whatever Qt's own scaling is.
     QSize screenResolution; ///< In physical pixels; empty without a screen.
     std::function<QList<NetworkInterface>()> networkInterfaces;
-    std::function<QDateTime()> now;
+    std::function<QDateTime()> now; ///< The wall clock, for dates: a time sync or the runner may set it.
+    /// A clock that nothing sets back or ahead, for intervals.
+    std::function<std::chrono::steady_clock::time_point()> steadyNow;
     QTimeZone timeZone; ///< In which the runner reads the clock.
     QLocale locale;     ///< The device user's, which names months and days.
     std::function<void(const QUrl &)> openUrl;

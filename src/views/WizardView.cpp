@@ -62,8 +62,8 @@ bool WizardView::childMouseEventFilter(QQuickItem *item, QEvent *event)
     const QEvent::Type type = event->type();
     const bool pressed =
         type == QEvent::MouseButtonPress || type == QEvent::MouseButtonDblClick || type == QEvent::TouchBegin;
-    const int interval = QGuiApplication::styleHints()->mouseDoubleClickInterval();
-    return pressed && isInButtonBar(item) && Device::current().now() < m_pageChanged.addMSecs(interval);
+    const std::chrono::milliseconds interval(QGuiApplication::styleHints()->mouseDoubleClickInterval());
+    return pressed && isInButtonBar(item) && Device::current().steadyNow() < m_pageChanged + interval;
 }
 
 void WizardView::searchLocation(const QString &text)
@@ -96,7 +96,7 @@ void WizardView::removePage(WizardPage *page)
 void WizardView::moveTo(int index)
 {
     m_currentIndex = index;
-    m_pageChanged = Device::current().now();
+    m_pageChanged = Device::current().steadyNow();
     emit changed();             // the page must take input before it can take the focus
     navigator().setFocus(true); // from the search field, but not from a box that is open
     currentPage()->arrive();

@@ -5,6 +5,8 @@
 #include "renderer/LocationSelectTaskItemClass.h"
 #include "views/LocalisableView.h"
 
+#include <chrono>
+
 namespace velk {
 
 /// The frame of every wizard: pages that move only by Back and Next, with Finish on the last.
@@ -108,7 +110,7 @@ private:
     QList<WizardPage *> m_pages;
     int m_currentIndex = -1;
     bool m_requestUnderWay = false;
-    QDateTime m_pageChanged; ///< On the device's clock.
+    std::chrono::steady_clock::time_point m_pageChanged; ///< On the device's steady clock.
 };
 
 } // namespace velk

@@ -102,7 +102,11 @@ private slots:
         Handheld h;
         h.logIn();
         openNewTask(h);
-        h.tap({"101", "Next", "Luggage"});
+        h.tap({"101", "Next"});
+        h.now = h.now.addSecs(-3600); // a time sync after the page change holds back no later tap
+        h.tap("Back");
+        QCOMPARE(h.selectedRow(), "101");
+        h.tap({"Next", "Luggage"});
         h.tapPause = 80ms;
         h.tap("Next");
         h.tapOn(h.item("Finish")); // the tail of a double tap

@@ -26,6 +26,7 @@ Handheld::Handheld() : stored(std::in_place)
     Device::current() = Device::detect();
     Device::current().screenDpi = 240;
     Device::current().now = [this] { return now; };
+    Device::current().steadyNow = [this] { return steadyNow; };
     Device::current().networkInterfaces = [] {
         return QList<NetworkInterface>{{true, false, {QHostAddress("192.0.2.7")}}};
     };
@@ -44,8 +45,9 @@ Handheld::Handheld() : stored(std::in_place)
 
 Handheld::~Handheld()
 {
-    // Nothing may read the clock of a handheld that is gone.
+    // Nothing may read the clocks of a handheld that is gone.
     Device::current().now = [] { return QDateTime::currentDateTime(); };
+    Device::current().steadyNow = [] { return std::chrono::steady_clock::now(); };
 }
 
 void Handheld::start(QVariantMap properties)

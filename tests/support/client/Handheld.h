@@ -7,6 +7,8 @@
 #include "support/desktop/TemporaryStorage.h"
 #include "views/ApplicationWindow.h"
 
+#include <chrono>
+
 namespace velk::test {
 
 /// The arguments of several calls, or the texts of several rows.
@@ -14,9 +16,9 @@ using Table = QList<QStringList>;
 
 /// The whole client on a fresh device, with a demo hotel of its own on loopback. Any warning fails the test.
 ///
-/// The device has density 240, so that a pixel is a layout unit. Its clock stands still, but for the test and
-/// for the pause before each tap. The stored settings are those of the runner anna, who has every right and
-/// is remembered.
+/// The device has density 240, so that a pixel is a layout unit. Its clocks stand still, but for the test and
+/// for the pause before each tap, which moves both. The stored settings are those of the runner anna, who has
+/// every right and is remembered.
 class Handheld : public Finger
 {
 public:
@@ -31,7 +33,8 @@ public:
     demo::DemoHotel hotel;
     std::optional<AppSettings> stored; ///< What start() stores first; none makes it a first start.
     bool exited = false;
-    QDateTime now = QDateTime::currentDateTime(); ///< The device's clock.
+    QDateTime now = QDateTime::currentDateTime();    ///< The device's wall clock.
+    std::chrono::steady_clock::time_point steadyNow; ///< The device's steady clock.
     /// How long the runner takes from one tap to the next: longer than a double tap, unless a test says less.
     std::chrono::milliseconds tapPause{1000};
 
@@ -69,7 +72,11 @@ public:
     void waitForChains();
 
 protected:
-    void beforeTap() override { now = now.addMSecs(tapPause.count()); }
+    void beforeTap() override
+    {
+        now = now.addMSecs(tapPause.count());
+        steadyNow += tapPause;
+    }
 
 private:
     QList<QQuickItem *> rowItems() const;
