@@ -98,8 +98,9 @@ void LoginViewClass::loadSatisfactions()
 void LoginViewClass::refreshFilesIfDue()
 {
     const QDateTime now = Device::current().now();
+    // A stamp from a clock that was ahead and has been put right is no refresh of today.
     const double age = TimeSpan::fromDates(app.settings.lastFilesRefreshTime, now).totalHours();
-    if (std::round(age) < Constants::FILES_AUTOREFRESH_HOURS) {
+    if (age >= 0 && std::round(age) < Constants::FILES_AUTOREFRESH_HOURS) {
         if (!app.fileRefreshTimer.isActive())
             app.fileRefreshTimer.start();
         return openMainMenu();

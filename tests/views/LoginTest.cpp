@@ -98,14 +98,19 @@ private slots:
 
     void filesAreRefreshedFromAlmostADayOn()
     {
+        // How long ago the last refresh was, in minutes, and whether it is due: one stamped later than now
+        // comes from a clock that was ahead, and would otherwise hold off every refresh until that time.
         const QDateTime now({2026, 3, 1}, {12, 0}, Qt::UTC);
-        for (const int minutes : {23 * 60 + 29, 23 * 60 + 30}) {
+        for (const auto &[minutes, due] : {std::pair{23 * 60 + 29, false},
+                                           {23 * 60 + 30, true},
+                                           {1, false},
+                                           {-1, true},
+                                           {-10 * 365 * 24 * 60, true}}) {
             Handheld h;
             Device::current().now = [&] { return now; };
             h.stored->lastFilesRefreshTime = now.addSecs(-60 * minutes);
             h.start();
             h.tap({"loginButton", "Log out"});
-            const bool due = minutes % 60 == 30;
             QCOMPARE(h.hotel.callsOf("getServiceLocations").size(), due ? 1 : 0);
             QCOMPARE(SettingsFile::read()->lastFilesRefreshTime == now, due);
             QVERIFY(h.app().fileRefreshTimer.isActive());
