@@ -3,6 +3,7 @@
 #include "domain/SettingsFile.h"
 #include "platform/Directories.h"
 #include "platform/PrivateFile.h"
+#include "platform/credentials/CredentialStore.h"
 #include "util/Constants.h"
 #include "util/LanguageFile.h"
 #include "util/VelkDensityUtil.h"
@@ -18,6 +19,7 @@ void removeLeftoversOfSaves()
     PrivateFile::removeLeftovers(storage, {Constants::settingsFileName, Constants::locationsFileName,
                                            Constants::servicesFileName, Constants::pmsArticlesFileName});
     LanguageFile::removeLeftovers(storage);
+    CredentialStore::removeLeftovers(storage);
 }
 
 } // namespace

@@ -78,21 +78,25 @@ private slots:
             copy.setAutoRemove(false);
             return copy.open() ? storage.relativeFilePath(copy.fileName()) : QString();
         };
-        QVERIFY(storage.mkpath("lang") && storage.mkpath("notes"));
+        QVERIFY(storage.mkpath("lang") && storage.mkpath("notes") && storage.mkpath("credentials"));
         QSet<QString> leftovers;
         for (const QString name : {"VelkMobile.conf.bin", "VelkMobile.conf.bin", "VelkMobile.locations.bin",
-                                   "VelkMobile.services.bin", "VelkMobile.pmsarticles.bin", "lang/XX.lang"})
+                                   "VelkMobile.services.bin", "VelkMobile.pmsarticles.bin", "lang/XX.lang",
+                                   "credentials/key", "credentials/password.secret"})
             leftovers.insert(leaveCopyOf(name));
         for (const QString name :
-             {"VelkMobile.conf.bin.bak", "VelkMobile.conf.bin.ab12cd", "lang/XX.lang.txt"})
+             {"VelkMobile.conf.bin.bak", "VelkMobile.conf.bin.ab12cd", "lang/XX.lang.txt",
+              "credentials/key.bak", "credentials/password.secret.txt"})
             writeFile(storage.filePath(name), "kept");
-        for (const QString name : {"notes.bin", "lang/XX.txt", "notes/VelkMobile.conf.bin"})
+        for (const QString name :
+             {"notes.bin", "lang/XX.txt", "notes/VelkMobile.conf.bin", "credentials/notes", "notes/key"})
             leaveCopyOf(name);
         const QSet<QString> before = files();
 
         h.restart();
         QCOMPARE(files(), before - leftovers);
         QVERIFY(h.screen() == "LoginView" && h.boxCount() == 0);
+        QCOMPARE(SettingsFile::read()->password, "1234"); // the key and the secret itself are kept
     }
 
     void exitLogsOffWhateverTheServerSays()

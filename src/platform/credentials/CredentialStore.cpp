@@ -9,11 +9,21 @@ namespace {
 
 constexpr auto keyringNote = "in the keyring\n"; // shorter than any cipher text
 constexpr qint64 maxFileSize = 1 << 20;
+constexpr auto extension = ".secret";
+
+QDir directoryIn(const QDir &storage)
+{
+    return storage.absoluteFilePath("credentials");
+}
 
 } // namespace
 
-CredentialStore::CredentialStore(const QDir &storage) : m_directory(storage.absoluteFilePath("credentials"))
-{}
+CredentialStore::CredentialStore(const QDir &storage) : m_directory(directoryIn(storage)) {}
+
+void CredentialStore::removeLeftovers(const QDir &storage)
+{
+    PrivateFile::removeLeftovers(directoryIn(storage), {FileCipher::keyFileName, QString('*') + extension});
+}
 
 std::optional<QString> CredentialStore::read(const QString &name)
 {
@@ -37,7 +47,7 @@ bool CredentialStore::write(const QString &name, const QString &secret)
 
 QString CredentialStore::filePath(const QString &name) const
 {
-    return m_directory.filePath(name + ".secret");
+    return m_directory.filePath(name + extension);
 }
 
 QString CredentialStore::keyringEntry(const QString &name) const

@@ -23,6 +23,10 @@ public:
     /// The empty text removes the secret, unless read() failed to get it: then the caller merely lacks it.
     [[nodiscard]] bool write(const QString &name, const QString &secret);
 
+    /// Removes the copies that killed saves left beside the key and the secrets' files of `storage`. Only
+    /// for a time when nothing is saved there.
+    static void removeLeftovers(const QDir &storage);
+
 private:
     QString filePath(const QString &name) const;
     QString keyringEntry(const QString &name) const;

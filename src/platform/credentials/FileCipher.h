@@ -10,8 +10,10 @@ namespace velk {
 class FileCipher
 {
 public:
+    static constexpr auto keyFileName = "key";
+
     /// The key lies in `directory`; the first encryption makes it.
-    explicit FileCipher(const QDir &directory) : m_keyPath(directory.filePath("key")) {}
+    explicit FileCipher(const QDir &directory) : m_keyPath(directory.filePath(keyFileName)) {}
 
     /// Nonce, tag and cipher text, valid under this `name` only.
     std::optional<QByteArray> encrypt(const QString &name, const QString &secret) const;
