@@ -45,8 +45,8 @@ void RequestChain::onFault(const ServiceFault &fault)
 
 QString RequestChain::failureText(const ServiceFault &fault)
 {
-    return strings().getText("admin.common.msg.operationFailure") + "\r\n\r\n" + fault.text + ' '
-           + fault.detail;
+    return strings().getText("admin.common.msg.operationFailure") + "\r\n\r\n" + fault.text
+           + (fault.detail.isEmpty() ? QString() : ' ' + fault.detail);
 }
 
 void RequestChain::succeed()

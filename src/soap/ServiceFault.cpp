@@ -19,7 +19,7 @@ ServiceFault ServiceFault::undecodable(const QString &reason)
 
 Error ServiceFault::toError() const
 {
-    return {u"%1 (%2)"_s.arg(text, detail), code.toInt()};
+    return {detail.isEmpty() ? text : u"%1 (%2)"_s.arg(text, detail), code.toInt()};
 }
 
 } // namespace velk

@@ -26,7 +26,8 @@ struct ServiceFault {
     static ServiceFault forStatus(int httpStatus);
     static ServiceFault undecodable(const QString &reason);
 
-    /// "text (detail)", with the code read as a whole number, 0 when it is none.
+    /// "text (detail)", or the text alone where there is no detail, with the code read as a whole number, 0
+    /// when it is none.
     Error toError() const;
 
     bool operator==(const ServiceFault &) const = default;

@@ -101,8 +101,8 @@ private slots:
         QTest::addColumn<QString>("text");
         QTest::addColumn<int>("code");
         QTest::newRow("refused") << std::optional<Mishap>() << "The server cannot be reached." << 0;
-        QTest::newRow("401") << std::optional(Mishap::Unauthorized) << "Authentication required " << 401;
-        QTest::newRow("500") << std::optional(Mishap::ServerError) << "500 " << 500;
+        QTest::newRow("401") << std::optional(Mishap::Unauthorized) << "Authentication required" << 401;
+        QTest::newRow("500") << std::optional(Mishap::ServerError) << "500" << 500;
         QTest::newRow("Fault") << std::optional(Mishap::Fault) << "The hotel is out of order Try again later"
                                << 0;
         QTest::newRow("broken body") << std::optional(Mishap::BrokenBody)
@@ -129,7 +129,8 @@ private slots:
             QList<Outcome> outcomes;
             c.run(this, outcomes);
             const QStringList box = h.box();
-            QVERIFY2(box[0] == c.title && box[1].startsWith("Something went wrong.\r\n\r\n" + text),
+            QVERIFY2(box[0] == c.title && box[1].startsWith("Something went wrong.\r\n\r\n" + text)
+                         && !box[1].endsWith(' '), // no blank where a fault has no detail
                      qPrintable(box[1]));
             QVERIFY2(outcomes.isEmpty() && h.boxCount() == 1, c.operation);
             h.tap("btnOk");
@@ -251,13 +252,24 @@ private slots:
         h.app().settings.language = "DE"; // for the box only
         h.tap("My tasks");
         QCOMPARE(h.box(), QStringList({"Fehler", "Etwas ist schiefgegangen.\r\n\r\nDie Anfrage konnte nicht "
-                                                 "gesendet werden. "}));
+                                                 "gesendet werden."}));
         h.app().settings.language = "EN";
         h.tap("btnOk");
         h.tap({"logoButton", "Log out", "Yes"});
         h.waitForChains();
         QCOMPARE(h.screen(), "LoginView");
         QVERIFY(h.hotel.calls().isEmpty());
+
+        // After the chain's box, a wizard's shows the code and the sentence, with nothing after it.
+        h.logIn();
+        h.tap({"Rapid response", "New task", "101", "Next", "Luggage", "Next"});
+        h.app().loggedInData->staffId = "no number";
+        h.tap("Finish");
+        QCOMPARE(h.answer(),
+                 QStringList({"Error", "Something went wrong.\r\n\r\nThe request could not be sent."}));
+        QCOMPARE(h.answer(), QStringList({"Information",
+                                          "Something went wrong.\r\n\r\n0 The request could not be sent."}));
+        QVERIFY(h.hotel.callsOf("newServiceTask").isEmpty());
     }
 
     void theAssociationsAskEverythingAndKeepWhatCameBeforeAFault()
@@ -272,7 +284,7 @@ private slots:
         }).loadMobileStrAssociations();
         QCOMPARE(h.answer(), QStringList({"Error", "Some data could not be loaded from the server."}));
         QCOMPARE(h.hotel.calls().size(), 4);
-        QCOMPARE(outcome->error, Error({"Authentication required ()", 401}));
+        QCOMPARE(outcome->error, Error({"Authentication required", 401}));
         QVERIFY(outcome->result.properties.size() == 1 && !outcome->result.serviceTypes);
     }
 

@@ -266,9 +266,9 @@ private slots:
         const QByteArray fault = "<s:Fault><faultcode>s:Server</faultcode><faultstring>No room</faultstring>"
                                  "<detail><a>714</a> <b>closed</b></detail></s:Fault>";
         const QByteArray success = pdaReply("getStatus", "<R>0</R>");
-        QTest::newRow("401") << 401 << success << "Authentication required ()" << 401;
-        QTest::newRow("202") << 202 << success << "202 ()" << 202;
-        QTest::newRow("500 with a Fault") << 500 << envelopeOf(fault) << "500 ()" << 500;
+        QTest::newRow("401") << 401 << success << "Authentication required" << 401;
+        QTest::newRow("202") << 202 << success << "202" << 202;
+        QTest::newRow("500 with a Fault") << 500 << envelopeOf(fault) << "500" << 500;
         QTest::newRow("two Faults") << 200
                                     << envelopeOf(fault + QByteArray(fault).replace("No room", "Second"))
                                     << "No room (714 closed)" << 0;

@@ -130,7 +130,7 @@ private slots:
         h.start();
 
         h.hotel.failNext("getLanguages", demo::Mishap::Unauthorized);
-        QCOMPARE(update(h), QList<std::optional<Error>>{Error({"Authentication required ()", 401})});
+        QCOMPARE(update(h), QList<std::optional<Error>>{Error({"Authentication required", 401})});
 
         h.hotel.answerNext("getLanguageFile", demo::Value::nil());
         QVERIFY(update(h).value(0));

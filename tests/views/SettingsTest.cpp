@@ -120,7 +120,7 @@ private slots:
         open(h);
         h.hotel.failNext("getLanguages", demo::Mishap::ServerError);
         h.tap({"Update languages", "Yes"});
-        QCOMPARE(h.answer(), QStringList({"Update languages", "Something went wrong.\r\n\r\n500 500 ()"}));
+        QCOMPARE(h.answer(), QStringList({"Update languages", "Something went wrong.\r\n\r\n500 500"}));
 
         h.hotel.hold("getLanguages");
         h.tap({"Update languages", "Yes"});
