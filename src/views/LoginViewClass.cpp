@@ -98,7 +98,7 @@ void LoginViewClass::loadSatisfactions()
 void LoginViewClass::refreshFilesIfDue()
 {
     const QDateTime now = Device::current().now();
-    // A stamp from a clock that was ahead and has been put right is no refresh of today.
+    // A stamp later than now was made by a clock that ran ahead and has been put right: it is due.
     const double age = TimeSpan::fromDates(app.settings.lastFilesRefreshTime, now).totalHours();
     if (age >= 0 && std::round(age) < Constants::FILES_AUTOREFRESH_HOURS) {
         if (!app.fileRefreshTimer.isActive())
